@@ -1,0 +1,1 @@
+"""The parts from which every model is built. Everything here speaks game coordinates."""
