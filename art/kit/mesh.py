@@ -81,6 +81,11 @@ class Mesh:
             result.faces.append(tuple(copies[i, colour] for i in face))
         return result
 
+    def banded(self, *bands, axis=1):
+        """Repaints in crisp bands: each (start, colour) holds from there on along an axis."""
+        return self.paint_faces(
+            lambda p: next((colour for start, colour in bands[::-1] if p[axis] > start), None))
+
     def gradient(self, low, high, axis=1):
         """Paints from one colour to another along an axis (0, 1 or 2)."""
         start, end = (corner[axis] for corner in self.bounds())

@@ -56,6 +56,10 @@ def icon(path, size, outline=0.018, **view):
                for i in range(24)]
     backing = numpy.ones_like(pixels) * [*(byte / 255 for byte in bytes.fromhex(PLUM[1:])), 1]
     backing[..., 3] = numpy.max([numpy.roll(pixels[..., 3], o, (0, 1)) for o in offsets], 0)
+    # What is see-through shows white behind it, not the dark outline.
+    inside = numpy.min([numpy.roll(pixels[..., 3], o, (0, 1))
+                        for o in ((2, 2), (2, -2), (-2, 2), (-2, -2))], 0) > 0.05
+    backing[inside, :3] = 1
     save(path, _over(pixels, backing))
 
 

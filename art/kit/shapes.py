@@ -38,6 +38,12 @@ def ellipsoid(radii, colour, sides=12, rings=None):
     return lathe(profile, "#FFFFFF", sides).scale(*triple(radii)).paint(colour)
 
 
+def dome(radii, colour, sides=12, rings=4):
+    """The upper half of an ellipsoid, open below."""
+    profile = [(cos(pi / 2 * i / rings), sin(pi / 2 * i / rings)) for i in range(rings + 1)]
+    return lathe(profile, "#FFFFFF", sides, caps=False).scale(*triple(radii)).paint(colour)
+
+
 def cylinder(radius, height, colour, sides=16, bevel=0, top=None):
     """Stands on y = 0. `top` is the upper radius, where it differs."""
     top = radius if top is None else top
@@ -127,6 +133,25 @@ def star(outer, inner, tips=5):
             for i, r in enumerate([outer, inner] * tips)]
 
 
+def heart(radius, sides=16):
+    """An outline with its tip down."""
+    return [(radius * sin(a) ** 3,
+             radius * (13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a)) / 16)
+            for a in (tau * i / sides for i in range(sides))]
+
+
+def bolt(height):
+    """The outline of a flash of lightning."""
+    return [(x * height, y * height) for x, y in
+            ((-0.14, 0.5), (0.28, -0.08), (0.03, -0.08), (0.14, -0.5), (-0.28, 0.1), (-0.03, 0.1))]
+
+
+def drop(radius):
+    """The outline of a falling drop, about the centre of its round part."""
+    return [(0, 1.9 * radius)] + [(radius * sin(a), radius * cos(a))
+                                  for a in (tau * i / 12 for i in range(2, 11))]
+
+
 def rounded(width, height, radius, steps=3):
     """The outline of a rectangle with round corners."""
     corners = ((1, 1), (-1, 1), (-1, -1), (1, -1))
@@ -138,7 +163,7 @@ def rounded(width, height, radius, steps=3):
 def text(words, height, colour, bold=0.02):
     """Flat lettering that reads from +z."""
     curve = bpy.data.curves.new("text", "FONT")
-    curve.body, curve.offset, curve.resolution_u = words, bold, 2
+    curve.body, curve.offset, curve.resolution_u = words, bold, 3
     curve.align_x = curve.align_y = "CENTER"
     curve.space_character = 1 + 3 * bold
     holder = bpy.data.objects.new("text", curve)
