@@ -1,0 +1,3 @@
+"""The mosquito. It is modelled in hundredths of a game unit; UNIT scales it down."""
+
+UNIT = 0.01
