@@ -52,7 +52,8 @@ def shot(size=256, yaw=30, pitch=15, focus=None, span=None, margin=1.12, show=()
 def icon(path, size, outline=0.018, **view):
     """Writes a transparent PNG with the interface's outline."""
     pixels = shot(size, **view)
-    offsets = [(round(outline * size * sin(tau * i / 24)), round(outline * size * cos(tau * i / 24)))
+    offsets = [(round(outline * size * sin(tau * i / 24)),
+                round(outline * size * cos(tau * i / 24)))
                for i in range(24)]
     backing = numpy.ones_like(pixels) * [*(byte / 255 for byte in bytes.fromhex(PLUM[1:])), 1]
     backing[..., 3] = numpy.max([numpy.roll(pixels[..., 3], o, (0, 1)) for o in offsets], 0)
@@ -88,7 +89,8 @@ def _over(top, bottom):
 
 def _is_shown(node, show, hide):
     active = node.name in show or json.loads(node.get("object", "{}")).get("active", True)
-    return active and node.name not in hide and (not node.parent or _is_shown(node.parent, show, hide))
+    parent_shown = not node.parent or _is_shown(node.parent, show, hide)
+    return active and parent_shown and node.name not in hide
 
 
 def _fit(view):

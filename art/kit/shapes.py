@@ -155,7 +155,8 @@ def drop(radius):
 def rounded(width, height, radius, steps=3):
     """The outline of a rectangle with round corners."""
     corners = ((1, 1), (-1, 1), (-1, -1), (1, -1))
-    return [(x * (width / 2 - radius) + radius * cos(a), y * (height / 2 - radius) + radius * sin(a))
+    return [(x * (width / 2 - radius) + radius * cos(a),
+             y * (height / 2 - radius) + radius * sin(a))
             for quarter, (x, y) in enumerate(corners)
             for a in (pi / 2 * (quarter + i / steps) for i in range(steps + 1))]
 

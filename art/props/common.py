@@ -22,7 +22,8 @@ def two_faced(mesh):
 
 def padlock(colour, keyhole):
     """1 wide, about the centre of its body."""
-    hole = sheet(oval(0.12, sides=8), keyhole).at(y=0.08) + sheet(oval(0.06, 0.2, 4), keyhole).at(y=-0.1)
+    hole = (sheet(oval(0.12, sides=8), keyhole).at(y=0.08)
+            + sheet(oval(0.06, 0.2, 4), keyhole).at(y=-0.1))
     return (box((1, 0.8, 0.36), colour, 0.1) + hole.at(z=0.19)
             + torus(0.3, 0.08, colour, 8, 4).turn(x=90).at(y=0.45))
 
@@ -31,7 +32,8 @@ def marker(symbol, colour, at):
     """A map pin that floats over a spot and shows `symbol` (about 1 across) on both sides."""
     outline = [(0, -1.55)] + oval(1, sides=20)[18:] + oval(1, sides=20)[:13]
     pin = extrude(outline, 0.3, colour, 0.1) + extrude(oval(0.76, sides=20), 0.36, CREAM)
-    scene.node("Marker", (pin + two_faced(symbol.at(z=0.19))).at(y=1.55).scale(0.24), "Unlit", at=at)
+    scene.node("Marker", (pin + two_faced(symbol.at(z=0.19))).at(y=1.55).scale(0.24), "Unlit",
+               at=at)
 
 
 def landing_pad(radius, colour):

@@ -7,7 +7,8 @@ from kit import scene
 from kit.materials import image, material
 from kit.mesh import join
 from kit.palette import CREAM, INK, NAVY, SLATE, STEEL, SUN, TEAL, TOMATO, WHITE, faded
-from kit.shapes import bolt, box, cylinder, dome, ellipsoid, extrude, lathe, loft, spline, torus, tube
+from kit.shapes import (bolt, box, cylinder, dome, ellipsoid, extrude, lathe, loft, spline, torus,
+                        tube)
 from kit.space import transform
 from mathutils import Vector
 
@@ -38,13 +39,16 @@ def fan():
              + dome((0.13, 0.05, 0.13), TOMATO, 10, 2).at(y=0.19))
     solid("Stand", foot + buttons + neck + (motor + guard).turn(x=90).at(*hub))
 
-    petal = spline([(0, 0.05), (0.15, 0.26), (0.15, 0.45), (-0.04, 0.5), (-0.17, 0.36), (-0.04, 0.08)], 2)
+    petal = spline([(0, 0.05), (0.15, 0.26), (0.15, 0.45), (-0.04, 0.5), (-0.17, 0.36),
+                    (-0.04, 0.08)],
+                   2)
     blade = extrude(petal, 0.015, SUN).turn(y=24)
     scene.node("Blades", blade.around(4, "z") + ellipsoid(0.11, CREAM, 8, 4), at=hub)
 
     draught = lathe([(0.5, 0.2), (0.56, 0.6), (0.88, 3.8), (1, WIND_LENGTH)],
                     lambda p: faded(WHITE, 0.9 if 0.5 < p.y < 4 else 0), 12, caps=False).turn(x=90)
-    look = material("Unlit_wind", blend=True, double_sided=True, texture=image("wind", 128, 64, _streaks))
+    look = material("Unlit_wind", blend=True, double_sided=True,
+                    texture=image("wind", 128, 64, _streaks))
     # u runs there and back around the tube, which leaves no seam.
     scene.node("Wind", draught, look, at=hub, uv=lambda p: (abs(atan2(p.x, p.y)) / pi, p.z / 2.5))
 
@@ -59,7 +63,8 @@ def cctv():
     yaw = scene.node("Yaw", cylinder(0.12, 0.08, SLATE, 10).at(y=-0.06) + fork.around(2)
                      + box((0.12, 0.04, 0.48), SLATE).at(y=-0.06), parent=pivot)
     tilt = scene.node("Tilt", parent=yaw, at=(0, -0.5, 0))
-    lens = lathe([(0.16, 0), (0.17, 0.12), (0.125, 0.12), (0.11, 0.06)], INK, 14).turn(x=90).at(z=0.36)
+    lens = (lathe([(0.16, 0), (0.17, 0.12), (0.125, 0.12), (0.11, 0.06)], INK, 14)
+            .turn(x=90).at(z=0.36))
     case = (box((0.38, 0.36, 0.72), WHITE, 0.08, 2).at(z=0.03) + lens
             + box((0.43, 0.1, 0.76), TOMATO, 0.04).at(0, 0.17, 0.15))
     head = solid("Head", case, parent=tilt, turn=(45, 90, 0))
@@ -71,7 +76,8 @@ def cctv():
 
     beam = lathe([ring(0), ring(0.3), ring(1)], TOMATO, 20, caps=False).paint(
         lambda p: faded("#FF2A2A", 0.14 if p.y > 3 else 0.22 if p.y > 1 else 0.45))
-    hoops = join(lathe([(r + 0.004, y) for r, y in (ring(s - 0.012), ring(s))], faded("#FF3A30", 0.5), 20, False)
+    hoops = join(lathe([(r + 0.004, y) for r, y in (ring(s - 0.012), ring(s))],
+                       faded("#FF3A30", 0.5), 20, False)
                  for s in (0.34, 0.67, 1))
     scene.node("Zone", (beam + hoops).turn(x=90), haze(), head, at=(0, 0, 0.46))
 

@@ -3,8 +3,8 @@
 from math import sin
 
 from kit.mesh import Mesh, join
-from kit.palette import (CREAM, GOLD, INK, LEAF, ORANGE, PINK, SKY, SLATE, STEEL, SUN, TOMATO, VIOLET,
-                         WHITE, WOOD, mix, shade)
+from kit.palette import (CREAM, GOLD, INK, LEAF, ORANGE, PINK, SKY, SLATE, STEEL, SUN, TOMATO,
+                         VIOLET, WHITE, WOOD, mix, shade)
 from kit.shapes import (box, cylinder, dome, ellipsoid, extrude, lathe, oval, sheet, star,
                         text, torus, tube)
 
@@ -77,7 +77,8 @@ def tnt():
 
 
 def grenade():
-    studs = join(box((0.2 * r / 0.3, 0.17, 0.12), LEAF, 0.035).turn(x=-y * 110).at(0, y, r).around(8)
+    studs = join(box((0.2 * r / 0.3, 0.17, 0.12), LEAF, 0.035)
+                 .turn(x=-y * 110).at(0, y, r).around(8)
                  for y, r in ((-0.19, 0.245), (0, 0.3), (0.19, 0.245)))
     core = ellipsoid((0.31, 0.4, 0.31), shade(LEAF, 0.4), 10, 6)
     lever = extrude([(-0.1, 0.52), (0.2, 0.5), (0.4, 0.22), (0.44, -0.05), (0.39, -0.05),

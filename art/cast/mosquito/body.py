@@ -26,8 +26,10 @@ def youngster(skin):
     """A whole captive in far fewer triangles, as several are seen at once and from afar."""
     tummy = ellipsoid((4, 6, 4), skin.stripes[0], 8, 6).banded(
         *((y, skin.stripes[i % 2]) for i, y in enumerate((-7, -3, 0, 3, 5.2))))
-    eye = ellipsoid(3.5, WHITE, 8, 6) + dome((1.9, 0.8, 1.9), INK, 8, 2).turn(x=90).at(z=2.9)
-    limbs = join(tube(leg, 0.55, skin.limbs, 3).bind(f"Leg{i}") for i, leg in enumerate(LEGS))
+    eye = ellipsoid(3.5, WHITE, 8, 6) + dome((1.9, 0.8, 1.9), INK, 10, 2).turn(x=90).at(z=2.9)
+    eye += dome((0.6, 0.3, 0.6), WHITE, 6, 1).turn(x=90).at(0.6, 0.7, 3.55)
+    limbs = join((tube(leg, 0.5, skin.limbs, 3) + ellipsoid(1.2, skin.shoes, 6, 3).at(*leg[-1]))
+                 .bind(f"Leg{i}") for i, leg in enumerate(LEGS))
     return (ellipsoid(4, skin.body, 8, 4).bind("Thorax") + _head(skin) + _nose(skin)
             + tummy.at(y=5).turn(x=-118).at(*WAIST).bind("Abdomen")
             + paired(eye.at(*EYE).bind("Eye") + limbs + _antenna(skin)))
@@ -64,7 +66,8 @@ def _eye(skin):
                 skin.body, 12, caps=False).banded((-1, skin.limbs), (0.02, skin.body))
     # The crosses of a knocked-out mosquito wait inside the eye until their bone brings them out.
     cross = box((1.1, 0.2, 0.1), INK).turn(z=45).mirrored().at(z=0.2)
-    parts = (ball + glints).bind("Eye") + lid.turn(x=-74).turn(y=-9, z=-16).bind("Lid") + cross.bind("Daze")
+    parts = ((ball + glints).bind("Eye") + lid.turn(x=-74).turn(y=-9, z=-16).bind("Lid")
+             + cross.bind("Daze"))
     return parts.scale(EYE_RADIUS).at(*EYE)
 
 
@@ -103,10 +106,12 @@ def belly(skin, full):
 
     halves = [i / (2 * BELLY_STRIPES) for i in range(1, 2 * BELLY_STRIPES + 1)]
     pale_middles = halves[2::4]
-    outer = lathe([ring(t, 1 - 0.05 * full * (t in pale_middles)) for t in halves], WHITE, 14, False)
+    outer = lathe([ring(t, 1 - 0.05 * full * (t in pale_middles)) for t in halves], WHITE, 14,
+                  False)
     outer = outer.paint_faces(lambda p: skin.stripes[stripe_of(p) % 2])
-    sac = join(lathe([ring(t + step / (2 * BELLY_STRIPES), 0.975 + 0.004 * full if step else 0.96 + 0.02 * full)
-                      for step in (-1, 0, 1)], BLOOD, 14, caps=False) for t in pale_middles)
+    half, edge, middle = halves[0], 0.975 + 0.004 * full, 0.96 + 0.02 * full
+    sac = join(lathe([ring(t - half, edge), ring(t, middle), ring(t + half, edge)], BLOOD, 14,
+                     caps=False) for t in pale_middles)
     # A heavy belly hangs, which also keeps it out of the jet pack and the camera's view.
     return (outer + sac).at(y=-1).turn(x=-118).at(*WAIST).at(y=-0.45 * full).bind("Abdomen")
 

@@ -66,9 +66,11 @@ CLIMB = layered({"Thorax": (-28, 0, 0), "Head": (-4, 0, 0), "Scarf": (-15, 0, 0)
                 both(Antenna=(-20, 0, -10), Eye=(-14, 0, 0), Leg0=(-30, 0, 0)))
 DIVE = layered({"Thorax": (36, 0, 0), "Head": (-8, 0, 0), "Abdomen": (10, 0, 0)}, legs(20, 35),
                both(Antenna=(-30, 0, 0), Eye=(10, 0, 0), Wing=(0, 18, 10)))
-CROUCH = layered({"Thorax.at": (0, -3.5, 0), "Thorax.scale": (1.12, 0.85, 1.05), "Head": (12, 0, 0)},
+CROUCH = layered({"Thorax.at": (0, -3.5, 0), "Thorax.scale": (1.12, 0.85, 1.05),
+                  "Head": (12, 0, 0)},
                  both(Leg1=(0, 0, 35), Leg2=(0, 0, 35), Shin1=(0, 0, -35), Shin2=(0, 0, -35),
-                      Wing=(0, 0, 35)), KEEN)
+                      Wing=(0, 0, 35)),
+                 KEEN)
 DART = layered({"Thorax": (16, 0, 0), "Head": (-18, 0, 0), "Abdomen": (10, 0, 0),
                 "Thorax.scale": (0.9, 0.9, 1.2), "Nose.scale": (1, 1, 1.25)}, legs(52, 16), KEEN,
                both(Antenna=(-58, 0, 8), Wing=(0, 36, -6), HindWing=(0, 28, 0), Leg0=(110, 0, 0)))
@@ -99,7 +101,8 @@ def hover(time):
                     "EyeR": (0, 26, 0), "EyeL": (0, 26, 0), "Leg0R": (-50, 70, 0)},
                    both(Wing=(0, 0, -14)))
     aside = {"Thorax": (0, -8, 3), "Head": (0, -32, 7), "EyeR": (0, -15, 0), "EyeL": (0, -15, 0)}
-    look = keyed({0: {}, 1.6: {}, 2: peek, 3: peek, 3.5: {}, 4.4: {}, 4.8: aside, 5.4: aside, 6: {}})
+    look = keyed({0: {}, 1.6: {}, 2: peek, 3: peek, 3.5: {}, 4.4: {}, 4.8: aside, 5.4: aside,
+                  6: {}})
     sway = {"Thorax": (0, 0, 3 * wave(time, 3)), "Abdomen": (0, 8 * wave(time, 3, 0.2), 0)}
     return layered(look(time), sway, blink(time, 0.8), blink(time, 2.6), blink(time, 4.4))
 
@@ -146,8 +149,8 @@ def tumble(axis):
 def get_hit(time):
     flat = layered(DAZED, SHUT, {"Thorax.scale": (1.45, 1.35, 0.4), "Thorax.at": (0, 0, -3)})
     reeling = layered(DAZED, {"Thorax": (-40, 0, 14), "Thorax.at": (0, 2, -5)}, legs(-30, -10))
-    return keyed({0: {}, 0.08: flat, 0.28: flat, 0.42: layered(reeling, {"Thorax.scale": (0.9, 0.9, 1.2)}),
-                  0.6: reeling})(time)
+    rebound = layered(reeling, {"Thorax.scale": (0.9, 0.9, 1.2)})
+    return keyed({0: {}, 0.08: flat, 0.28: flat, 0.42: rebound, 0.6: reeling})(time)
 
 
 def dead(time):

@@ -38,10 +38,11 @@ def flames():
     def flame(length, radius, core, edge):
         profile = [(0, -length), (radius * 0.6, -length * 0.55), (radius, -length * 0.2),
                    (radius * 0.6, 0.3)]
-        shell = lathe(profile, edge, 8, caps=False).gradient(faded(edge, 0.55), faded(core, 0.9))
+        shell = lathe(profile, edge, 8, caps=False).gradient(faded(edge, 0.8), faded(core, 0.9))
         return _on_nozzles(shell.scale(0.55, 0.6, 0.55).paint(WHITE) + shell)
 
-    return [flame(6, 1.4, SUN, ORANGE), flame(9, 1.8, SUN, TOMATO), flame(12, 2.1, "#7DF0FF", VIOLET)]
+    return [flame(6, 1.4, SUN, ORANGE), flame(9, 1.8, SUN, TOMATO),
+            flame(12, 2.1, "#7DF0FF", VIOLET)]
 
 
 def capacity_items():

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from math import cos, sin, tau
 
 from kit.mesh import Mesh, join
-from kit.palette import (CREAM, GOLD, INK, LEAF, ORANGE, PINK, PLUM, SKY, SLATE, STEEL, SUN, TEAL,
+from kit.palette import (CREAM, GOLD, INK, LEAF, ORANGE, PLUM, SKY, SLATE, STEEL, SUN, TEAL,
                          TOMATO, VIOLET, WHITE, faded)
 from kit.shapes import bolt, cylinder, ellipsoid, extrude, heart, lathe, loft, spline, torus, tube
 
@@ -49,8 +49,10 @@ def _scarf(colour, tip_colour):
 
 
 def _tuft(colour):
-    return join(tube([(0, 0, 0), (x * 0.4, 2.2, -0.3), (x, 4.4 - abs(x) * 0.5, -1.5)], [0.9, 0.85, 0],
-                     colour) for x in (-2.1, 0, 2.1)).at(*HEAD).at(0, 4.4, -1.4).bind("Head")
+    return (join(tube([(0, 0, 0), (x * 0.4, 2.2, -0.3), (x, 4.4 - abs(x) * 0.5, -1.5)],
+                      [0.9, 0.85, 0], colour)
+                 for x in (-2.1, 0, 2.1))
+            .at(*HEAD).at(0, 4.4, -1.4).bind("Head"))
 
 
 def _fur():
@@ -59,15 +61,18 @@ def _fur():
 
 def _fairy_trim():
     petals = ellipsoid((1.5, 0.5, 2.2), WHITE, 6, 3).at(z=4.4).around(7)
-    loop = lathe([(0.4, 0), (1.7, 2.6), (1.2, 3.6), (0, 3.8)], TEAL, 6).scale(1, 1, 0.55).turn(z=-75)
+    loop = (lathe([(0.4, 0), (1.7, 2.6), (1.2, 3.6), (0, 3.8)], TEAL, 6)
+            .scale(1, 1, 0.55).turn(z=-75))
     bow = (loop.mirrored() + ellipsoid(1, SUN, 6, 4)).at(*HEAD).at(0, 1.6, -5.6)
     return _around_neck(petals) + bow.bind("Head")
 
 
 def _vampire_trim():
     angles = [tau * (0.22 + 0.07 * i) for i in range(9)]
-    collar = loft([[(r * sin(a), y + spike * (i % 2 == 0), r * cos(a)) for i, a in enumerate(angles)]
-                   for r, y, spike in ((3.6, -0.6, 0), (7.2, 1.6, 1.4))], TOMATO, caps=False)
+    collar = loft([[(r * sin(a), y + spike * (i % 2 == 0), r * cos(a))
+                    for i, a in enumerate(angles)]
+                   for r, y, spike in ((3.6, -0.6, 0), (7.2, 1.6, 1.4))],
+                  TOMATO, caps=False)
     del collar.faces[0]
     fang = cylinder(0.55, 1.5, WHITE, 6, top=0).turn(x=170).at(*on_face(1.6, -3, 0.3))
     return (_around_neck(collar + collar.inside_out()) + fang.mirrored().bind("Head")
