@@ -71,7 +71,8 @@ def render(clip):
     for _ in range(3):  # Limiting takes back a little of the gain each time.
         sound = limited(meter.at_loudness(sound, clip.loudness, clip.loops), CEILING)
     clip.file.parent.mkdir(parents=True, exist_ok=True)
-    quality = "4" if clip.channels == 2 else "6"
+    # A steady tone hides nothing, so the mono loops need the finest coding to join cleanly.
+    quality = "4" if clip.channels == 2 else "10" if clip.loops else "6"
     subprocess.run(["oggenc", "-Q", "--serial", "1", "-q", quality, "-r", "-C", str(clip.channels), "-R", str(RATE),
                     "-o", clip.file, "-"], input=np.round(sound * 32767).astype("<i2").tobytes(), check=True)
 

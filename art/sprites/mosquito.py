@@ -5,12 +5,11 @@ from dataclasses import dataclass
 
 import things
 from outlines import arc, box, drop, oval, path, polygon, tube
-from paint import (BLOOD, BUG, CREAM, ICE, INK, PINK, SKIN, SKY, SUN, WHITE, Sprite, ball, dark, fade,
-                   flat, gloss, inked, light, linear, place, solid, stamp)
+from paint import (BLOOD, BUG, CREAM, ICE, INK, NAVY, ORANGE, PINK, SKIN, SKY, SUN, TOMATO, WHITE,
+                   Sprite, ball, dark, fade, flat, gloss, inked, light, linear, place, solid, stamp)
 
 FIGURE = 640
 LINE = 8  # The figure is shown large, next to which the usual line looks thin.
-LIMB = dark(BUG, 0.35)
 
 
 @dataclass
@@ -41,32 +40,35 @@ def belly():
         half = ry * math.sqrt(1 - middle * middle)
         return polygon(edge(start) + [(middle * rx, half)] + edge(end)[::-1] + [(middle * rx, -half)])
 
-    stripes = flat(fade(-ry, ry, CREAM, dark(SUN, 0.12)), band(-0.68, -0.44), band(-0.2, 0.06), band(0.32, 0.56))
-    return place([solid(LIMB, path("M-100 -22L-146 4L-100 24Z", 4), line=LINE), ball(BLOOD, 0, 0, rx, ry, line=LINE), stripes,
+    stripes = flat(fade(-ry, ry, WHITE, dark(CREAM, 0.12)), band(-0.68, -0.44), band(-0.2, 0.06), band(0.32, 0.56))
+    return place([solid(NAVY, path("M-100 -22L-146 4L-100 24Z", 4), line=LINE), ball(NAVY, 0, 0, rx, ry, line=LINE), stripes,
                   flat(INK, tube(oval(0, 0, rx + 3, ry + 3).data, 8)),
                   gloss(tube("M-70 -42Q-36 -66 8 -64", 12), opacity=0.6)], 226, 478, angle=-36)
 
 
 def body():
     return [ball(BUG, 320, 384, 72, 76, line=LINE), flat(light(BUG, 0.55), oval(334, 398, 40, 46)),
-            flat(light(BUG, 0.15), tube("M308 388Q336 398 362 386", 4), tube("M310 412Q336 422 360 410", 4))]
+            flat(light(BUG, 0.15), tube("M308 388Q336 398 362 386", 4), tube("M310 412Q336 422 360 410", 4)),
+            solid(TOMATO, path("M262 326L380 326Q378 352 352 360L334 388L310 362Q268 358 262 326Z", 4), line=6)]
 
 
 def arm():
-    return [solid(LIMB, tube("M374 366Q420 412 468 386", 15), line=7),
+    return [solid(NAVY, tube("M374 366Q420 412 468 386", 15), line=7),
             solid(WHITE, oval(480, 380, 22), tube("M476 372L472 350", 14), tube("M484 374L504 360", 14),
                   tube("M486 382L510 380", 14), line=7)]
 
 
 def leg(dx, dy):
-    return [solid(LIMB, tube("M316 440Q356 490 326 552", 15).moved(dx, dy), line=7),
-            solid(SUN, path("M308 552C320 536 372 552 374 576Q374 588 340 586Q298 584 308 552Z").moved(dx, dy), line=7)]
+    return [solid(NAVY, tube("M316 440Q356 490 326 552", 15).moved(dx, dy), line=7),
+            solid(TOMATO, path("M308 552C320 536 372 552 374 576Q374 588 340 586Q298 584 308 552Z").moved(dx, dy), line=7),
+            flat(WHITE, tube("M313 574Q334 585 369 579", 8).moved(dx, dy))]
 
 
 def head(happy=True):
     feelers = ([("M296 124Q286 62 236 50", 232, 50), ("M358 120Q366 58 414 42", 418, 42)] if happy else
                [("M296 124Q256 56 206 102", 202, 106), ("M358 120Q410 52 452 100", 456, 104)])
-    drawing = [[[solid(LIMB, tube(stalk, 8), line=6), ball(SUN, x, y, 16)] for stalk, x, y in feelers],
+    drawing = [[[solid(NAVY, tube(stalk, 8), line=6), ball(SUN, x, y, 16)] for stalk, x, y in feelers],
+               solid(NAVY, path("M304 116L300 88L318 100L328 76L338 100L354 90L348 118Z", 3), line=6),
                ball(BUG, 324, 222, 130, 114, line=LINE), gloss(tube("M214 200Q220 166 244 144", 10), opacity=0.45),
                flat(PINK, oval(236, 264, 24, 15, 15), opacity=0.75)]
     for x, y, rx, ry, slope in ((394, 186, 48, 60, 1), (296, 190, 56, 66, -1)):
@@ -87,7 +89,8 @@ def head(happy=True):
     nose, shine = (("M356 232C420 236 500 226 590 204C510 250 430 276 360 272C336 268 334 236 356 232Z", "M358 243Q410 248 470 238")
                    if happy else
                    ("M356 234C440 226 520 260 548 350C496 286 432 268 360 274C336 270 334 238 356 234Z", "M358 245Q410 240 456 254"))
-    return [drawing, solid(SUN, path(nose, 2), line=7), gloss(tube(shine, 6))]
+    blush = linear(340, 0, 570, 0, (0, light(ORANGE, 0.25)), (0.4, ORANGE), (1, BLOOD))
+    return [drawing, inked(blush, path(nose, 2), line=7), gloss(tube(shine, 6))]
 
 
 def mirrored(drawing):
@@ -112,7 +115,7 @@ PARTS = {
     "arm_left": Part(mirrored(arm()), (112, 332, 172, 84), (266, 366)),
     "head_happy": Part(head(), (176, 16, 428, 332), (322, 324)),
     "head_sad": Part(head(happy=False), (176, 64, 388, 300), (322, 324)),
-    "trophy": Part(stamp(things.trophy(), 510, 340, 1.3, 14), (420, 244, 188, 188), (494, 382)),
+    "trophy": Part(stamp(things.trophy(), 516, 338, 1.3, 26), (420, 236, 204, 204), (494, 382)),
     "bandage": Part(bandage(), (196, 80, 112, 108), (252, 133)),
     "tear": Part([solid(SKY, drop(256, 274, 16), line=4), gloss(arc(256, 274, 9, -110, -50, 4))], (232, 240, 48, 56), (256, 248)),
 }

@@ -6,7 +6,7 @@ import mosquito
 import things
 from lettering import word
 from outlines import Outline, box, drop, oval, polar, polygon, tube, twinkle
-from paint import (BLOOD, CREAM, INK, ORANGE, PINK, PLUM, SKY, SUN, VIOLET, WHITE, Sprite, dark, fade, flat,
+from paint import (BLOOD, CREAM, INK, ORANGE, PINK, PLUM, SUN, VIOLET, WHITE, Sprite, dark, fade, flat,
                    gloss, inked, light, linear, place, radial, solid, stamp)
 
 
@@ -23,13 +23,13 @@ def logo():
                          tube(letter.data, 64).moved(0, 2))]
     shines = [tube(data, 13) for data in ("M70 252L86 286", "M332 244L392 247", "M516 244L518 290", "M714 232L784 239")]
     return [drawing, gloss(*shines, opacity=0.85),
-            place(mosquito.figure("head_happy"), 1000, 240, (-0.7, 0.7), -10, about=(320, 320)),
-            stamp(things.blood(), 912, 478, 0.85, 8), things.sparkle(236, 186, 30), things.sparkle(650, 330, 20)]
+            place(mosquito.figure("head_happy"), 1146, 262, (-0.76, 0.76), -16, about=(320, 320)),
+            stamp(things.blood(), 930, 452, 0.8, 8), things.sparkle(236, 186, 30), things.sparkle(650, 330, 20)]
 
 
 def window_icon():
-    return [inked(radial(128, 110, 170, (0, light(SKY, 0.6)), (1, SKY)), box(8, 8, 240, 240, 54), line=8),
-            place(mosquito.head(), 108, 150, 0.58, 14, about=(324, 222))]
+    return [inked(radial(128, 110, 170, (0, light(SUN, 0.6)), (1, SUN)), box(8, 8, 240, 240, 54), line=8),
+            place(mosquito.head(), 100, 146, 0.55, 24, about=(324, 222))]
 
 
 def wedges(centre, radius, count):
@@ -56,14 +56,14 @@ def backdrop():
 
 
 def wipe():
-    """A curtain of blood whose lower edge drips."""
+    """A curtain whose lower edge drips."""
     dice, edge = random.Random(2), "M0 0L0 1120"
     for x in range(0, 1920, 192):
         tip = dice.randint(1200, 1340)
         edge += (f"Q{x + 48} 1120 {x + 48} 1168L{x + 48} {tip}C{x + 48} {tip + 64} {x + 144} {tip + 64} {x + 144} {tip}"
                  f"L{x + 144} 1168Q{x + 144} 1120 {x + 192} 1120")
     curtain = Outline(edge + "L1920 0Z")
-    return [flat(INK, curtain.moved(0, 10)), flat(fade(0, 1400, dark(BLOOD, 0.3), light(BLOOD, 0.1)), curtain)]
+    return [flat(INK, curtain.moved(0, 10)), flat(fade(0, 1400, PLUM, VIOLET), curtain)]
 
 
 def sprites():
@@ -73,7 +73,7 @@ def sprites():
     vignette = radial(0, 0, 382, (0, BLOOD, 0), (0.5, BLOOD, 0), (0.75, BLOOD, 0.42), (1, dark(BLOOD), 0.9))
     corner = tube("M14 110L14 40Q14 14 40 14L110 14", 12)
     yield from {
-        "logo": Sprite(1240, 580, logo()),
+        "logo": Sprite(1380, 580, logo()),
         "window_icon": Sprite(256, 256, window_icon()),
         "backdrop": Sprite(1920, 1080, backdrop()),
         "vignette": Sprite(960, 540, place(flat(vignette, box(-270, -270, 540, 540)), 480, 270, (16 / 9, 1)), note="stretch over the screen"),
