@@ -47,8 +47,12 @@ class Rig:
         for bone in self.object.pose.bones:
             bone.matrix_basis = self._basis(bone.name, pose)
 
-    def clip(self, name, seconds, pose_at, bones=None, rate=30):
-        """Samples pose_at(time) into a clip that keys `bones` (all of them by default)."""
+    def clip(self, name, seconds, pose_at, bones=None, rate=30, channels=None, tolerance=0):
+        """Samples pose_at(time) into a clip that keys `bones` (all of them by default).
+
+        To keep a big rig's file small, `channels` lists the only pose keys to write, and samples
+        within `tolerance` of a straight line between their neighbours are dropped.
+        """
         count = max(1, round(seconds * rate))
         times = [seconds * i / count for i in range(count + 1)]
         poses = [pose_at(time) for time in times]
@@ -58,9 +62,12 @@ class Rig:
             for before, turn in zip(turns, turns[1:]):
                 if turn.dot(before) < 0:
                     turn.negate()
-            for path, values in (("location", places), ("rotation_quaternion", turns),
-                                 ("scale", scales)):
-                _key(action, f'pose.bones["{bone}"].{path}', times, values)
+            for suffix, path, values in ((".at", "location", places), (".scale", "scale", scales),
+                                         ("", "rotation_quaternion", turns)):
+                if channels is None or bone + suffix in channels:
+                    kept = _corners(values, 0, count, tolerance) + [count]
+                    _key(action, f'pose.bones["{bone}"].{path}', [times[i] for i in kept],
+                         [values[i] for i in kept])
         _store(self.object, name, action)
 
     def _basis(self, bone, pose):
@@ -109,6 +116,20 @@ def keyed(keys):
 
 def _value(pose, key):
     return triple(pose.get(key, 1 if key.endswith(".scale") else 0))
+
+
+def _corners(values, first, last, tolerance):
+    """Indices from `first` up to `last` of the evenly timed samples that a curve needs."""
+    def error(i):
+        t = (i - first) / (last - first)
+        return max(abs(a + (b - a) * t - v) for a, b, v in zip(values[first], values[last], values[i]))
+
+    if not tolerance or last - first < 2:
+        return list(range(first, last))
+    worst = max(range(first + 1, last), key=error)
+    if error(worst) < tolerance:
+        return [first]
+    return _corners(values, first, worst, tolerance) + _corners(values, worst, last, tolerance)
 
 
 def _key(action, path, times, values):
