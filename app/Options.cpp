@@ -1,0 +1,35 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/core/Screen.h"
+#include "engine/storage/DataFolder.h"
+
+Options Options::Parse(std::span<char* const> arguments) {
+    Options options;
+    options.dataDir = Engine::DataFolder::OfUser("velt");
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        const auto value = [&] {
+            if (++i < arguments.size() && *arguments[i]) return std::string_view(arguments[i]);
+            throw std::invalid_argument(fmt::format("{} needs a value", option));
+        };
+        if (option == "--data-dir") {
+            options.dataDir = value();
+        } else if (option == "--size") {
+            std::tie(options.width, options.height) = Engine::ParseScreenSize(value());
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else {
+            throw std::invalid_argument(fmt::format("unknown option {}", option));
+        }
+    }
+    return options;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+/// The command line of `velt`.
+struct Options {
+    static constexpr std::string_view kUsage = R"(Usage: velt [options]
+
+  --data-dir DIR  keep saves and photos in DIR (default: ~/.local/share/velt)
+  --size WxH      the window's size (default: 1280x720)
+  --fullscreen    fill the screen
+  --help          show this text
+  --version       show the version
+)";
+
+    /// Throws `std::invalid_argument`, saying what is wrong.
+    static Options Parse(std::span<char* const> arguments);
+
+    std::filesystem::path dataDir;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool help = false;
+    bool version = false;
+};

@@ -1,0 +1,45 @@
+#include <fmt/core.h>
+
+#include <random>
+
+#include "app/Options.h"
+#include "engine/Application.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+void Play(const Options& options) {
+    using namespace Engine;
+    Application application({.dataFolder = options.dataDir, .seed = std::random_device()()});
+    Velt::RegisterTypes(Service<TypeRegistry>());
+    Service<Scenes>().LoadNow("Title");
+    application.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Options::Parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "velt: {}\n\n{}", error.what(), Options::kUsage);
+        return kBadUsage;
+    }
+    try {
+        if (options.help) {
+            fmt::print("{}", Options::kUsage);
+        } else if (options.version) {
+            fmt::print("velt {}\n", VELT_VERSION);
+        } else {
+            Play(options);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velt: {}\n", error.what());
+        return kFailure;
+    }
+}

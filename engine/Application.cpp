@@ -1,0 +1,115 @@
+#include "engine/Application.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
+
+namespace Engine {
+
+Application::Application(const Settings& settings, std::unique_ptr<Platform> platform)
+    : platform_(std::move(platform)) {
+    std::vector<std::filesystem::path> assetFolders = settings.extraAssetFolders;
+    assetFolders.push_back(Assets::FolderOfProgram());
+
+    Services::Make<Clock>().simulated = settings.simulatedClock;
+    Services::Make<RandomSource>(settings.seed);
+    Services::Make<DataFolder>(settings.dataFolder);
+    Services::Make<PreferenceStore>(Service<DataFolder>().File("preferences.json"));
+    Services::Make<Assets>(std::move(assetFolders));
+    RegisterTypes(Service<TypeRegistry>());
+    platform_->Poll(*this);
+}
+
+Application::~Application() {
+    Service<World>().NotifyQuit();
+    Service<Scenes>().DropRequests();
+    Service<World>().Clear();
+    Service<Scheduler>().StopAll();
+    Service<Templates>().Clear();
+}
+
+void Application::Run() {
+    auto last = std::chrono::steady_clock::now();
+    while (!quitting_) {
+        platform_->WaitForNextFrame();
+        const auto now = std::chrono::steady_clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    }
+}
+
+void Application::Step(float seconds) {
+    World& world = Service<World>();
+    platform_->Poll(*this);
+    if (paused_) {
+        Service<Clock>().unscaledNow += seconds;
+        return;
+    }
+    Service<Clock>().Advance(seconds);
+    world.RunStartHooks();
+
+    // Input and pointer events.
+
+    world.RunStartHooks();
+    RunPhysicsSteps();
+
+    world.RunFrameHooks();
+    Service<ThreadPool>().Deliver();
+    Service<Scheduler>().Tick();
+    Service<DelayedCalls>().Tick();
+    Service<TweenPlayer>().TickFrame();
+    // What was shown in this frame starts before it is drawn.
+    world.RunStartHooks();
+
+    // Navigation.
+
+    // Animation.
+
+    world.RunLateHooks();
+    world.RunStartHooks();
+
+    // Camera rigs.
+
+    world.Sweep();
+
+    // Layout.
+
+    // Drawing.
+
+    platform_->Present();
+    Service<Scenes>().Tick();
+}
+
+void Application::RunPhysicsSteps() {
+    World& world = Service<World>();
+    while (Service<Clock>().TakeStep()) {
+        world.RunPhysicsStepHooks();
+        Service<TweenPlayer>().TickPhysicsStep();
+
+        // Physics and contacts.
+
+        world.RunStartHooks();
+    }
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    Service<World>().NotifyFocus(focused);
+    if (!focused) Preferences::Flush();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    Service<World>().NotifyPause(paused);
+    if (paused) Preferences::Flush();
+}
+
+}  // namespace Engine

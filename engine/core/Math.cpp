@@ -1,0 +1,87 @@
+#include "engine/core/Math.h"
+
+#include <limits>
+
+namespace Engine {
+
+float Repeat(float value, float length) {
+    const float wrapped = value - std::floor(value / length) * length;
+    return wrapped >= 0 && wrapped < length ? wrapped : 0;
+}
+
+float DeltaAngle(float from, float to) {
+    const float delta = Repeat(to - from, 360);
+    return delta > 180 ? delta - 360 : delta;
+}
+
+int RoundToInt(float value) {
+    if (std::isnan(value)) return 0;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
+}
+
+float Angle(const Vec3& a, const Vec3& b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f) return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+}
+
+float Heading(const Vec3& direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+Quat FromEuler(const Vec3& degrees) {
+    const Vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+           glm::angleAxis(radians.z, kForward);
+}
+
+Vec3 ToEuler(const Quat& rotation) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec3 forward = axes[2];
+    const float level = glm::length(Flat(forward));
+    Vec3 radians{std::atan2(-forward.y, level), 0, 0};
+    if (level > 1e-3f) {
+        radians.y = std::atan2(forward.x, forward.z);
+        radians.z = std::atan2(axes[0].y, axes[1].y);
+    } else {
+        // Looking straight up or down, heading and roll are the same turn: call it heading.
+        radians.y = std::atan2(-axes[0].z, axes[0].x);
+    }
+    Vec3 degrees = glm::degrees(radians);
+    for (int axis = 0; axis < 3; ++axis) {
+        // Rounding noise just below zero must not read as 359.9999.
+        degrees[axis] = std::abs(degrees[axis]) < 1e-4f ? 0 : Repeat(degrees[axis], 360);
+    }
+    return degrees;
+}
+
+Quat LookRotation(const Vec3& forward, const Vec3& up) {
+    const Vec3 z = Normalized(forward);
+    if (z == Vec3{}) return {};
+    Vec3 x = Normalized(glm::cross(up, z));
+    if (x == Vec3{}) x = Normalized(glm::cross(z, std::abs(z.z) < 0.9f ? kForward * z.y : kUp));
+    if (x == Vec3{}) x = kForward;
+    return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
+}
+
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
+
+Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+            Vec4(position, 1)};
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    const Vec3 center = matrix * Vec4(Center(), 1);
+    const Vec3 half = Size() * 0.5f;
+    Vec3 reach;
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * half[axis];
+    return {center - reach, center + reach};
+}
+
+}  // namespace Engine
