@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -153,7 +154,9 @@ void Sink::Float(float value) const {
     std::array<char, 32> text{};
     double shortest = value;
     std::from_chars(text.begin(), std::to_chars(text.begin(), text.end(), value).ptr, shortest);
-    Double(static_cast<float>(shortest) == value ? shortest : value);
+    const bool readsBack = std::abs(shortest) <= std::numeric_limits<float>::max() &&
+                           static_cast<float>(shortest) == value;
+    Double(readsBack ? shortest : value);
 }
 
 void Sink::Double(double value) const {
