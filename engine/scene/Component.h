@@ -65,6 +65,9 @@ protected:
     virtual void OnDeactivated() {}
     /// Once, if it was created. References to it and its object are still good.
     virtual void OnDestroyed() {}
+    /// Its object, active or not, is a fresh clone or has a new parent or place among its siblings.
+    /// It must leave the tree as it is.
+    virtual void HandleTreeChange() {}
     virtual void HandleFocus(bool /*focused*/) {}
     virtual void HandlePause(bool /*paused*/) {}
     virtual void HandleQuit() {}

@@ -27,6 +27,7 @@ SceneObject& SceneObject::Clone(SceneObject* parent) const {
         }
     });
     SceneObject& clone = Link(std::move(copy), parent, &Service<World>().ActiveScene());
+    clone.NotifyTreeChange();
     clone.RefreshActive();
     return clone;
 }

@@ -208,6 +208,7 @@ private:
                              Scene* scene);
     std::unique_ptr<SceneObject> Unlink();
     Objects& Siblings() const;
+    void NotifyTreeChange();
     void RefreshActive();
     void MarkActive(std::vector<Component*>& changed);
 

@@ -31,6 +31,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     const Vec3 scale = Scale();
     Scene& scene = GetScene();
     Link(Unlink(), parent, &scene);
+    NotifyTreeChange();
     if (keepWorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);
@@ -59,6 +60,11 @@ void SceneObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    NotifyTreeChange();
+}
+
+void SceneObject::NotifyTreeChange() {
+    for (const auto& component : components_) component->RunHook(&Component::HandleTreeChange);
 }
 
 bool SceneObject::IsBelow(const SceneObject& ancestor) const {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+
+namespace Engine {
+
+/// Gives its rectangle the size that its text or layout group prefers.
+class ContentSizeFitter final : public LayoutController {
+public:
+    static void Describe(TypeBuilder<ContentSizeFitter>& type);
+
+    bool fitWidth = true;
+    bool fitHeight = true;
+
+    void Arrange(int axis) override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+class Painter;
+
+/// Something that a canvas draws in its object's rectangle.
+class Graphic : public Component {
+public:
+    static void Describe(TypeBuilder<Graphic>& type);
+
+    Color color;
+    /// Whether a press on its rectangle stops here, however transparent it is.
+    bool takesPointer = true;
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+    RectTransform& Rectangle() const;
+
+    /// The size that it would like along an axis (0 is x); the height may depend on its width.
+    virtual float PreferredSize(int axis) const { return Rectangle().Size()[axis]; }
+    virtual void Paint(Painter& painter) = 0;
+
+protected:
+    void OnCreated() override { Rectangle(); }
+
+private:
+    mutable Ref<RectTransform> rectangle_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+class Material;
+
+/// A sprite tinted by the colour or, without one, a plain rectangle. A sprite that has borders is
+/// sliced. In a rectangle that was given no size it takes its native size.
+class Image final : public Graphic {
+public:
+    /// The side that a fill grows from; the round ones start at the top.
+    enum class Fill { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+    static void Describe(TypeBuilder<Image>& type);
+
+    Asset<Sprite> sprite;
+    /// Empty for the plain look; one with the shader "Greyscale" draws it grey.
+    Asset<Material> material;
+    /// Fits the whole sprite, unsliced, into the rectangle without distorting it.
+    bool keepAspect = false;
+    /// Scales the borders of a sliced sprite.
+    float borderScale = 1;
+    Fill fillFrom = Fill::Left;
+
+    /// How much of it is shown, from 0 to 1.
+    float FillAmount() const { return fill_; }
+    void SetFillAmount(float amount);
+    /// Does nothing without a sprite.
+    void SetNativeSize();
+
+    float PreferredSize(int axis) const override;
+    void Paint(Painter& painter) override;
+
+private:
+    void OnCreated() override;
+
+    float fill_ = 1;
+};
+
+constexpr auto EnumNames(Image::Fill) {
+    return std::array{"Left", "Right", "Bottom", "Top", "Clockwise", "Anticlockwise"};
+}
+
+}  // namespace Engine
