@@ -4,6 +4,8 @@
 
 #include "app/Options.h"
 #include "engine/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/WindowPlatform.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameTypes.h"
 
@@ -14,7 +16,13 @@ constexpr int kBadUsage = 2;
 
 void Play(const Options& options) {
     using namespace Engine;
-    Application application({.dataFolder = options.dataDir, .seed = std::random_device()()});
+    const WindowSettings window{.title = "Velt",
+                                .icon = Assets::FolderOfProgram() / "sprites/ui/window_icon.svg",
+                                .width = options.width,
+                                .height = options.height,
+                                .fullscreen = options.fullscreen};
+    Application application({.dataFolder = options.dataDir, .seed = std::random_device()()},
+                            std::make_unique<WindowPlatform>(window));
     Velt::RegisterTypes(Service<TypeRegistry>());
     Service<Scenes>().LoadNow("Title");
     application.Run();

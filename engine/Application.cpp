@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/input/Input.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -54,6 +55,7 @@ void Application::Step(float seconds) {
         return;
     }
     Service<Clock>().Advance(seconds);
+    Service<Input>().BeginFrame();
     world.RunStartHooks();
 
     // Input and pointer events.
@@ -102,12 +104,14 @@ void Application::RunPhysicsSteps() {
 
 void Application::SetFocus(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) Service<Input>().LetGoOfAll();
     Service<World>().NotifyFocus(focused);
     if (!focused) Preferences::Flush();
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    if (paused) Service<Input>().LetGoOfAll();
     Service<World>().NotifyPause(paused);
     if (paused) Preferences::Flush();
 }

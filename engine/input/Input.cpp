@@ -1,0 +1,92 @@
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+namespace {
+
+using Kind = FingerEvent::Kind;
+
+/// A worn stick rests off its centre and stops short of its rim.
+constexpr float kStickRest = 0.125f;
+constexpr float kStickRim = 0.925f;
+
+}  // namespace
+
+bool Input::AnyFingerPressed() const {
+    return std::ranges::any_of(frame_.fingerEvents,
+                               [](const FingerEvent& event) { return event.kind == Kind::Down; });
+}
+
+Vec2 Input::LeftStick() const {
+    const float real = InverseLerp(kStickRest, kStickRim, glm::length(frame_.gamepadStick));
+    const float onScreen = Clamp01(glm::length(virtualStick_));
+    return real > onScreen ? Normalized(frame_.gamepadStick) * real
+                           : Normalized(virtualStick_) * onScreen;
+}
+
+void Input::PressFinger(int finger, Vec2 position) {
+    if (const Touch* neverLifted = FindTouch(finger)) EndTouch(*neverLifted, Kind::Cancel);
+    next_.pointer = position;
+    next_.touches.push_back({finger, position});
+    next_.fingerEvents.push_back({Kind::Down, finger, position});
+}
+
+void Input::MoveFinger(int finger, Vec2 position) {
+    next_.pointer = position;
+    Touch* touch = FindTouch(finger);
+    if (!touch || touch->position == position) return;
+    touch->position = position;
+
+    // A mouse reports far more often than frames come: a run of moves counts as one.
+    for (auto event = next_.fingerEvents.rbegin(); event != next_.fingerEvents.rend(); ++event) {
+        if (event->kind != Kind::Move) break;
+        if (event->finger != finger) continue;
+        event->position = position;
+        return;
+    }
+    next_.fingerEvents.push_back({Kind::Move, finger, position});
+}
+
+void Input::LiftFinger(int finger, Vec2 position) {
+    MoveFinger(finger, position);
+    if (const Touch* touch = FindTouch(finger)) EndTouch(*touch, Kind::Up);
+}
+
+void Input::PressKey(Key key) {
+    if (next_.held[Index(key)]) return;
+    next_.held.set(Index(key));
+    next_.pressed.set(Index(key));
+}
+
+void Input::ReleaseKey(Key key) {
+    if (!next_.held[Index(key)]) return;
+    next_.held.reset(Index(key));
+    next_.released.set(Index(key));
+}
+
+void Input::LetGoOfAll() {
+    while (!next_.touches.empty()) EndTouch(next_.touches.front(), Kind::Cancel);
+    next_.released |= std::exchange(next_.held, {});
+    next_.gamepadStick = {};
+    virtualStick_ = {};
+}
+
+void Input::BeginFrame() {
+    frame_ = next_;
+    next_.fingerEvents.clear();
+    next_.pressed.reset();
+    next_.released.reset();
+    next_.text.clear();
+}
+
+Touch* Input::FindTouch(int finger) {
+    const auto found = std::ranges::find(next_.touches, finger, &Touch::finger);
+    return found == next_.touches.end() ? nullptr : &*found;
+}
+
+void Input::EndTouch(Touch touch, Kind kind) {
+    next_.fingerEvents.push_back({kind, touch.finger, touch.position});
+    std::erase_if(next_.touches, [&](const Touch& other) { return other.finger == touch.finger; });
+}
+
+}  // namespace Engine

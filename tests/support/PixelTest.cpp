@@ -1,0 +1,61 @@
+#include "tests/support/PixelTest.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include "engine/core/Screen.h"
+#include "engine/platform/OffscreenPlatform.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Bytes {
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+    std::uint8_t r, g, b, unused;
+};
+
+std::vector<Bytes> Read(int x, int y, int width, int height) {
+    std::vector<Bytes> pixels(static_cast<size_t>(width * height));
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return pixels;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> PixelTest::MakePlatform() {
+    return std::make_unique<OffscreenPlatform>(screenWidth, screenHeight);
+}
+
+Color PixelTest::Pixel(int x, int y) {
+    return Read(x, y, 1, 1).front().ToColor();
+}
+
+int PixelTest::CountPixels(const std::function<bool(const Color&)>& matches) {
+    const Screen& screen = Service<Screen>();
+    return static_cast<int>(
+        std::ranges::count_if(Read(0, 0, screen.width, screen.height), matches, &Bytes::ToColor));
+}
+
+void PixelTest::SavePicture(const std::filesystem::path& file) {
+    const Screen& screen = Service<Screen>();
+    std::vector<Bytes> topFirst;
+    for (int y = screen.height - 1; y >= 0; --y) {
+        for (Bytes pixel : Read(0, y, screen.width, 1)) {
+            topFirst.push_back({pixel.r, pixel.g, pixel.b, 255});
+        }
+    }
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        topFirst.data(), screen.width, screen.height, 32, screen.width * 4, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SavePNG(picture, file.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(picture);
+}
+
+bool Resembles(const Color& a, const Color& b, float tolerance) {
+    const Color apart = a - b;
+    return std::max({std::abs(apart.r), std::abs(apart.g), std::abs(apart.b)}) <= tolerance;
+}
