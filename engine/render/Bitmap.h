@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Pixels in memory: four bytes each (RGBA, alpha not multiplied in), the top row first.
+struct Bitmap {
+    static constexpr int kLargestSide = 8192;
+
+    /// Reads a PNG, a JPEG or an SVG. An SVG is drawn to fit `width` x `height`, keeping its
+    /// proportions, or at its own size for 0. Throws a `ContentError` that begins with `name`.
+    static Bitmap Decode(std::string_view bytes, const std::string& name, int width = 0,
+                         int height = 0);
+    /// The size of a PNG or an SVG, from its header alone. Throws like `Decode`.
+    static Vec2 NativeSize(std::string_view bytes, const std::string& name);
+
+    /// Counts from the top left.
+    Color At(int x, int y) const;
+    /// The bytes of a PNG file.
+    std::string EncodePng() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Camera;
+class Component;
+class Light;
+class Painter;
+class Renderer;
+class RenderTarget;
+class Stage;
+class Surface;
+class Volume;
+
+/// Knows what is live and draws it: `Service<Graphics>()`.
+class Graphics {
+public:
+    /// What has been drawn since the frame's drawing began.
+    struct Counts {
+        int draws = 0;
+        int triangles = 0;
+    };
+
+    explicit Graphics(bool hasPixels);
+    ~Graphics();
+
+    /// Without pixels, nothing may touch OpenGL.
+    bool HasPixels() const { return hasPixels_; }
+
+    /// Draws every live camera, and leaves the screen's framebuffer bound, the viewport on all of
+    /// it and the depth, culling and scissor tests off.
+    void DrawCameras();
+    void Draw(const Camera& camera, RenderTarget& target);
+    void Draw(const Stage& stage, const Rect& pixels);
+    /// The frame as it was last drawn, opaque. A window keeps it only until it is presented.
+    Bitmap ReadScreen() const;
+
+    /// The stage that something is on; null when it is part of the scene.
+    const Stage* StageOf(const Component& component) const;
+
+    Counts counts;
+
+    // Components list themselves while they are live.
+    std::vector<Camera*> cameras;
+    std::vector<const Renderer*> renderers;
+    std::vector<const Light*> lights;
+    std::vector<const Volume*> volumes;
+    std::vector<const Stage*> stages;
+
+private:
+    void Paint(const Camera& camera, const Rect& pixels, const Stage* stage);
+    template <class Paint>
+    void Compose(unsigned framebuffer, int width, int height, std::unique_ptr<Surface>& canvas,
+                 Paint paint);
+    Painter& GetPainter();
+
+    bool hasPixels_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<Surface> canvas_;
+    std::vector<const Camera*> ordered_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class MeshBuffers;
+
+/// A colour as it is seen, a byte for each part.
+using PackedColor = std::array<std::uint8_t, 4>;
+
+/// Triangles in game space, clockwise seen from the front. Every index in it is in range.
+struct Mesh {
+    /// What bones and blend shapes move.
+    struct Point {
+        Vec3 position;
+        Vec3 normal;
+    };
+    struct Paint {
+        Vec2 uv;
+        PackedColor color{255, 255, 255, 255};
+    };
+    struct Influence {
+        std::array<std::uint8_t, 4> bones{};
+        /// The largest first; they add up to 1.
+        Vec4 weights;
+    };
+    /// The indices that one material paints.
+    struct Part {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    struct BlendShape {
+        struct Shift {
+            std::uint32_t vertex;
+            Point by;
+        };
+        std::string name;
+        std::vector<Shift> shifts;
+        /// Round the shifts, and zero.
+        Bounds reach;
+    };
+    struct Bone {
+        /// From the mesh's space into the bone's.
+        Mat4 inverseBind{1};
+        /// Round the vertices that mostly follow it, in its own space.
+        Bounds bounds;
+        bool hasVertices = false;
+    };
+
+    std::vector<Point> points;
+    std::vector<Paint> paints;
+    std::vector<std::uint32_t> indices;
+    std::vector<Part> parts;
+    Bounds bounds;
+    std::vector<BlendShape> blendShapes;
+    /// Both are empty without a skin.
+    std::vector<Influence> influences;
+    std::vector<Bone> bones;
+
+    /// Made when it is first drawn.
+    mutable std::shared_ptr<MeshBuffers> buffers;
+};
+
+}  // namespace Engine

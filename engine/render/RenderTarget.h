@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Surface;
+
+/// A picture with a depth buffer that a camera can draw into.
+class RenderTarget {
+public:
+    /// Throws `std::invalid_argument` unless both are from 1 to `Bitmap::kLargestSide`.
+    RenderTarget(int width, int height);
+    ~RenderTarget();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// What was last drawn into it, opaque; black when nothing was, as without pixels.
+    Bitmap Read() const;
+
+private:
+    friend class Graphics;
+    int width_;
+    int height_;
+    std::unique_ptr<Surface> surface_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+
+namespace Engine {
+
+class ShaderProgram;
+
+/// A way to paint a surface: a file of assets/shaders. See docs/rendering.md.
+class Shader {
+public:
+    /// `Material` leaves it to the material's properties.
+    enum class Blend { Material, Alpha, Additive };
+
+    /// By name, such as "Lit". Throws a `ContentError` when there is none.
+    static Asset<Shader> Find(std::string_view name);
+    static std::shared_ptr<Shader> Load(const std::string& path);
+
+    Shader(std::string path, std::string source);
+    ~Shader();
+
+    const std::string& Name() const { return name_; }
+    Blend Blending() const { return blend_; }
+    /// For drawing. It is compiled at its first use; when that fails, it is logged once and null.
+    ShaderProgram* Program(bool textured) const;
+
+private:
+    std::string path_;
+    std::string name_;
+    std::string source_;
+    Blend blend_ = Blend::Material;
+    mutable std::array<std::unique_ptr<ShaderProgram>, 2> programs_;
+    mutable bool broken_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+
+/// Draws a mesh that has bones, blend shapes or both.
+class SkinnedMeshRenderer final : public MeshRenderer {
+public:
+    /// The weight at which a blend shape is as it was modelled.
+    static constexpr float kFullWeight = 100;
+
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
+
+    void SetMesh(Asset<Mesh> mesh) override;
+    Bounds WorldBounds() const override;
+
+    size_t BlendShapeCount() const { return weights_.size(); }
+    /// Both throw when there is no such shape. Weights are not clamped.
+    float BlendShapeWeight(size_t index) const { return weights_.at(index); }
+    void SetBlendShapeWeight(size_t index, float weight) { weights_.at(index) = weight; }
+
+    /// They may be replaced. What hangs on an empty one stays as modelled, on this object.
+    std::vector<Ref<SceneObject>> bones;
+    Ref<SceneObject> rootBone;
+
+private:
+    void Submit(Painter& painter, const Bounds& bounds) const override;
+    Mat4 BoneToWorld(size_t bone) const;
+    void Deform(std::vector<Mesh::Point>& points) const;
+
+    std::vector<float> weights_;
+    mutable std::shared_ptr<MeshBuffers> buffers_;
+};
+
+}  // namespace Engine
