@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/scene/Layers.h"
+
+namespace Engine {
+
+/// Gives the camera on its object the view of the winning virtual camera, blending from one to the
+/// next. With no live virtual camera the view stays as it is.
+class RigBrain : public Component {
+public:
+    static void Describe(TypeBuilder<RigBrain>& type);
+
+    float blendSeconds = 0.8f;
+    /// Also places the cameras before each physics step, for code that steers by them there. What
+    /// the steps do to a rig is then drawn interpolated, like a body.
+    bool updateInPhysicsStep = false;
+    /// The solid colliders that the camera and its near plane stay clear of.
+    LayerMask shellLayers = LayerMask::Of({10});
+
+    /// The virtual camera that it shows or is blending to; null when there has been none.
+    VirtualCamera* Current() const { return current_.Get(); }
+    bool IsBlending() const { return blend_ < 1; }
+
+private:
+    friend class CameraRigs;
+
+    struct View {
+        Vec3 position;
+        Quat rotation;
+        float fieldOfView = 0;
+    };
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void Show(VirtualCamera& winner, float seconds, float lag);
+    View ViewInsideShell(const VirtualCamera& source) const;
+
+    Ref<VirtualCamera> current_;
+    View blendFrom_;
+    float blend_ = 1;
+    bool hasShown_ = false;
+};
+
+}  // namespace Engine
