@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/behaviour/BehaviourTree.h"
+#include "engine/physics/Collider.h"
+
 namespace Engine {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
@@ -10,6 +13,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
     // Interface.
 
     // Physics, navigation, camera rigs and behaviour.
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, BehaviourTree>();
 }
 
 }  // namespace Engine

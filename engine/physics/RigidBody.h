@@ -13,6 +13,9 @@ class RigidBody : public Component {
 public:
     static void Describe(TypeBuilder<RigidBody>& type);
 
+    /// A smaller mass counts as this.
+    static constexpr float kLeastMass = 1e-4f;
+
     Vec3 velocity;
     /// Degrees a second about the world's axes.
     Vec3 angularVelocity;
