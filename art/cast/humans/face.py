@@ -25,16 +25,16 @@ class Expression:
     corners: float = 0.04
     upper_lip: float = 0.0
     lower_lip: float = 0.003
-    teeth: float = 0.0
-    tongue: float = 0.0
+    teeth: float = 0.003  # Never zero: a face with no area cannot keep its normals.
+    tongue: float = 0.003
     cheeks: float = 0.0
     jaw: float = 0.0
 
 
 MORPHS = {
     "Blink": dict(upper_lid=-0.36, lower_lid=-0.3, eye_bulge=-0.1, brow_lift=-0.015),
-    "Smile": dict(lower_lid=-0.66, brow_lift=0.025, mouth_width=0.19, corners=0.075, upper_lip=0.008,
-                  lower_lip=0.1, teeth=0.038, tongue=0.036, cheeks=0.025, jaw=0.015),
+    "Smile": dict(lower_lid=-0.66, brow_lift=0.025, mouth_width=0.18, corners=0.075, upper_lip=0.008,
+                  lower_lip=0.092, teeth=0.034, tongue=0.034, cheeks=0.025, jaw=0.015),
     "Angry": dict(upper_lid=0.4, lower_lid=-0.72, lid_slant=0.5, brow_lift=-0.06, brow_slant=0.062,
                   mouth_width=0.16, corners=-0.055, upper_lip=0.025, lower_lip=0.05, teeth=0.062),
     "Open": dict(mouth_width=0.105, corners=-0.05, upper_lip=0.03, lower_lip=0.115, teeth=0.022,
@@ -52,7 +52,7 @@ class Face:
     width: float = 0.49
     jaw: tuple = (0.4, 0.33)
     nose: tuple = (0.07, 0.058, 0.07)
-    eye: tuple = (0.118, 0.138)
+    eye: tuple = (0.122, 0.146)
     brow_width: float = 0.026
     lashes: bool = False
     blush: float = 0.4
@@ -80,8 +80,10 @@ class Face:
                       F.ball(ear_at + (0.0, 0, 0.055), (0.045, 0.07, 0.04), ear_turn))
         throat = F.limb([(0, -0.3, -0.07), (0, -0.62, -0.07), (0, -0.9, -0.07)], [neck, neck, neck + 0.03])
         shape = F.blend(0.04, self.skull(), nose, F.both_sides(ear), throat)
-        skin = sculpt(shape, self.skin, 900, [F.above(-0.8), F.outside(F.grown(hidden_by, -0.035))],
+        skin = sculpt(shape, self.skin, 1000, [F.above(-0.8), F.outside(F.grown(hidden_by, -0.035))],
                       cell=0.016, symmetric=True, evenness=0.002)
+        # Normals tipped upward keep the lower face out of the shade of a high sun.
+        skin.normals = unit(skin.normals + np.outer(glow(skin.points, (0, -0.3, 0.4), 0.6), Y * 0.45))
         cheek = self.at(0.3, -0.16)[0]
         return skin.tinted(BLUSH, F.both_sides(lambda p: self.blush * np.maximum.reduce(
             [glow(p, cheek, 0.19), 0.8 * glow(p, tip + Z * 0.05, 0.15), 0.7 * glow(p, ear_at, 0.14)])))
@@ -100,13 +102,13 @@ class Face:
         return sheet(rows, [colour for _, colour in rings], wrap=True)
 
     def eye_white(self, look):
-        return self._disc((0, 0), [(1, "#DDD6E4"), (0.68, WHITE), (0, WHITE)], look, 0.003, 14)
+        return self._disc((0, 0), [(1, "#DDD6E4"), (0.68, WHITE), (0, WHITE)], look, 0.003, 16)
 
     def eye_iris(self, look, side):
         """Both glints sit on the same side of their eyes, as from one light."""
         iris = rgb(self.iris)
-        rings = [(0.66, iris * 0.2), (0.56, iris), (0.39, iris * 0.75), (0.37, INK), (0, INK)]
-        disc = self._disc((-0.12, -0.02), rings, look, 0.009, 12)
+        rings = [(0.68, iris * 0.3), (0.58, iris), (0.37, iris), (0.35, INK), (0, INK)]
+        disc = self._disc((-0.12, -0.02), rings, look, 0.009, 14)
         disc = disc.tinted(INK, lambda p: 0.7 * ramp(p[:, 1], 0.0, 0.12))
         return disc + self._disc((-0.12 + 0.24 * side, 0.24), [(0.17, WHITE), (0, WHITE)], look, 0.012, 7)
 
@@ -121,13 +123,13 @@ class Face:
             return Surface(skin.points, skin.faces, skin.colours, F.normals(self.skull(), skin.points))
 
         shade = rgb(self.skin) * (0.9, 0.78, 0.78)
-        edge = self._on_eye(x, top, 0.043, 0.007)
+        edge = self._on_eye(x, top, 0.048, 0.007)
         widths = [0.005, 0.012, 0.014, 0.012, 0.007]
         if self.lashes:
             edge[-1] = self._on_eye(1.3, 0.3, 0, 0.02)
             widths = [0.005, 0.013, 0.018, 0.023, 0.006]
-        return join([lid(top, arc * 1.08, [shade, shade, self.skin], (0, 0.5, 1), 0.043),
-                     lid(-arc * 1.08, bottom, [self.skin, self.skin, shade], (0, 0.5, 1), 0.036),
+        return join([lid(top, arc * 1.08, [shade, shade, self.skin, self.skin], (0, 0.35, 0.7, 1), 0.048),
+                     lid(-arc * 1.08, bottom, [self.skin, shade], (0, 1), 0.038),
                      strand(edge, widths, INK, 4, up=Z)])
 
     def eyebrow(self, look):
@@ -137,22 +139,25 @@ class Face:
         return strand(path, self.brow_width * vec(0.85, 1.05, 0.5), self.brow, 5, flat=0.7, up=unit(path[2]))
 
     def mouth(self, look):
-        angles = np.linspace(np.pi, 0, 9)
+        angles = np.linspace(np.pi - 0.1, 0.1, 13)
         t, arc = np.cos(angles), np.sin(angles)
         x = t * look.mouth_width
         line = MOUTH_HEIGHT - 0.012 + look.corners * t * t
         top, bottom = line + look.upper_lip * arc, line - look.lower_lip * arc
 
         def band(low, high, colour, lift, rows=2):
-            return sheet([self.at(x, mix(low, high, s), lift) for s in np.linspace(0, 1, rows)], colour)
+            strip = sheet([self.at(x, mix(low, high, s), lift) for s in np.linspace(0, 1, rows)], colour)
+            # Facing the light keeps the teeth white, though the mouth looks down.
+            strip.normals[:] = unit((0, 0.5, 1))
+            return strip
 
-        outline = np.vstack([self.at(x, top, 0.009), self.at(x, bottom, 0.009)[-2:0:-1]])
-        fullness = np.concatenate([arc * 0.7, arc[-2:0:-1]]) * (0.013 if self.lips else 0.003)
-        return join([band(bottom, top, THROAT, 0.007, 4),
-                     band(top - look.teeth * arc**0.7, top, WHITE, 0.012),
-                     band(bottom, bottom + look.tongue * arc**3, TONGUE, 0.011),
-                     strand(outline, 0.008 + fullness, self.lips or rgb(self.skin) * (0.5, 0.24, 0.24), 4,
-                            flat=0.7, up=unit, loop=True)])
+        outline = np.vstack([self.at(x, top, 0.012), self.at(x, bottom, 0.012)[-2:0:-1]])
+        fullness = np.concatenate([arc * 0.7, arc[-2:0:-1]]) * (0.012 if self.lips else 0.002)
+        return join([band(bottom, top, THROAT, 0.007, 3),
+                     band(top - look.teeth * arc**0.7, top, WHITE, 0.014),
+                     band(bottom, bottom + look.tongue * arc**3, TONGUE, 0.013),
+                     strand(outline, 0.007 + fullness, self.lips or rgb(self.skin) * (0.5, 0.24, 0.24), 3,
+                            flat=0.8, up=unit, loop=True)])
 
 
 def flexed(surface, look):

@@ -23,17 +23,17 @@ def _steps(time, period, speed, contact, lift):
             slope = -speed * period * (1 - contact)
             height, ahead = lift * np.sin(np.pi * t) ** 1.5, hermite(-stride / 2, slope, stride / 2, slope, t)
             pitch = mix(30 * ramp(1, 0.6, 1.1), -18, ramp(t, 0.15, 0.95))
-        controls.update({"foot" + side: (0, height, ahead - 0.03), "sole" + side: (pitch, 3)})
+        controls.update({"foot" + side: (0, height, ahead - 0.07), "sole" + side: (pitch, 3)})
     return controls
 
 
 def walk(s):
-    period = 1.2
+    period = 4 / 3
 
     def at(t):
         swing, sway, bob = wave(t, period, 0.22), wave(t, period, -0.04), wave(t, period / 2, -0.33)
         return pose(s.stand, s.hanging("R", -0.62 * swing), s.hanging("L", 0.62 * swing), _steps(t, period, WALK_SPEED, 0.58, 0.16),
-                    hips=(0.045 * sway, -0.06 + 0.04 * bob, 0), pelvis=(2, -7 * swing, 3 * sway),
+                    hips=(0.045 * sway, -0.035 + 0.04 * bob, 0), pelvis=(2, -7 * swing, 3 * sway),
                     chest=(1 - bob, 14 * swing, -5 * sway), head=(-2 + 1.5 * bob, -6 * swing, 2.5 * sway))
     return Clip(period, at)
 
@@ -43,7 +43,7 @@ def chase(s):
 
     def at(t):
         swing, sway, bob = wave(t, period, 0.22), wave(t, period), wave(t, period / 2, -0.55)
-        raised = arm("R", (0.45, 0.55 + 0.07 * bob, 0.36 - 0.16 * swing), (0, 0.65 + 0.3 * swing, 0.8), thumb=(0.1, 1, -0.5 - 0.35 * swing),
+        raised = arm("R", (0.6, 0.68 + 0.07 * bob, 0.36 - 0.16 * swing), (0.1, 1, 0.75 - 0.3 * swing), thumb=(0.25, 0.8, -0.7 - 0.3 * swing),
                      elbow=(1, -0.5, 0.3), grip=HOLDING)
         pumping = arm("L", (s.clear + 0.08, -0.7 + 0.16 * swing, 0.3 + 0.42 * swing), (-0.1, 0.7 * swing - 0.1, 1), palm=(-1, 0, 0),
                       elbow=(0.4, -0.3, -1), grip=FIST)
@@ -55,7 +55,7 @@ def chase(s):
 
 def angry(s):
     def stomp(side, other, lean):
-        shake = arm(side, (0.5, 0.55, 0.4), (0, 1, 0.1), palm=(-0.8, 0, -0.3), elbow=(1, -0.7, 0.3), grip=FIST)
+        shake = arm(side, (0.62, 0.55, 0.4), (0, 1, 0.1), palm=(-0.8, 0, -0.3), elbow=(1, -0.7, 0.3), grip=FIST)
         up = pose(fuming, shake, s.fists(other), {"foot" + side: (0.12, 0.52, 0.22), "sole" + side: (-12, 16)},
                   hips=(-0.14 * lean, -0.03, 0), pelvis=(-3, 0, 6 * lean), chest=(-8, 6 * lean, 2 * lean), head=(-8, 0, -6 * lean), face=SHOUT)
         return up, pose(fuming, hips=(0.05 * lean, -0.22, -0.05), chest=(20, -6 * lean, -3 * lean), head=(-8, 0, 0), face=(0.6, 0, 1, 0))
@@ -88,7 +88,7 @@ def swat_high(s):
     wound = pose(s.ready, aiming, arm("R", (0.45, 0.85, -0.25), (0, 0.8, -0.6), thumb=(0.1, -0.4, -1), elbow=(1, 0.1, 0.6), grip=HOLDING),
                  hips=(0.08, -0.05, -0.16), pelvis=(-4, 14, 0), chest=(-15, 22, 5), head=(2, -30, 0), gaze=(0, 0.8, 0), footL=(0.04, 0.12, 0.1))
     passing = arm("R", (0.3, 1.05, 0.35), (0, 1, -0.1), thumb=(0, 0.2, -1), elbow=(1, -0.2, 0.5), grip=HOLDING)
-    hit = pose(s.ready, arm("R", (0.0, 0.62, 1.0), (0, 0.05, 1), thumb=(0.1, 1, 0), elbow=(1, -0.8, 0), grip=HOLDING),
+    hit = pose(s.ready, arm("R", (0.15, 0.66, 0.95), (0.25, -0.15, 1), thumb=(0.05, 1, 0.15), elbow=(1, -0.8, 0), grip=HOLDING),
                hips=(0, -0.08, 0.26), pelvis=(4, -10, 0), chest=(8, -14, 4), head=(-20, 20, 0), face=SHOUT, gaze=(0, 0.5, 0),
                footL=(0.05, 0, 0.5), soleR=(28, 6))
     past = pose(hit, arm("R", (-0.12, -0.3, 1.08), (-0.2, -0.9, 0.5), thumb=(-0.2, 0.5, 1), elbow=(1, -0.6, -0.2), grip=HOLDING),
@@ -97,11 +97,11 @@ def swat_high(s):
 
 
 def swat_low(s):
-    wound = pose(s.ready, arm("R", (1.0, -0.05, -0.3), (0.5, 0.2, -0.9), thumb=(-0.5, 0.8, -0.4), elbow=(0.2, -1, -0.4), grip=HOLDING),
+    wound = pose(s.ready, arm("R", (1.0, -0.05, -0.3), (0.9, 0, -0.3), thumb=(-0.3, 0.2, -1), elbow=(0.2, -1, -0.4), grip=HOLDING),
                  arm("L", (0.0, -0.35, 0.95), (-0.2, 0, 1), palm=(0, -1, 0), grip=OPEN),
                  hips=(0.12, -0.3, -0.15), pelvis=(10, 20, 0), chest=(8, 32, 0), head=(4, -42, 0), gaze=(0, -0.8, 0), footL=(0.08, 0.08, 0.1))
     passing = arm("R", (1.0, -0.2, 0.5), (0.9, 0, 0.5), thumb=(0.5, 0.25, -0.9), elbow=(0.2, -1, -0.4), grip=HOLDING)
-    hit = pose(s.ready, arm("R", (0.25, -0.22, 1.12), (-0.55, 0, 0.8), thumb=(0.8, 0.1, 0.55), elbow=(0.5, -1, 0), grip=HOLDING),
+    hit = pose(s.ready, arm("R", (0.25, -0.08, 0.98), (-0.7, 0.2, 0.7), thumb=(0.7, 0.55, 0.7), elbow=(0.5, -1, 0), grip=HOLDING),
                hips=(-0.05, -0.4, 0.16), pelvis=(16, -8, 0), chest=(12, -12, 0), head=(-12, 16, 0), face=SHOUT, gaze=(0, -0.6, 0),
                footL=(0.14, 0, 0.5), soleR=(22, 6))
     past = pose(hit, arm("R", (-0.42, -0.15, 1.02), (-1, 0, 0.15), thumb=(0.1, 0.45, 1), elbow=(0.6, -1, 0.2), grip=HOLDING),
@@ -151,11 +151,12 @@ def stun(s):
 def dead(s):
     """The feet shoot forward, so that the body comes down centred on where it stood."""
     figure = s.figure
-    floor = max(figure.chest[1], figure.seat[1]) + 0.06 - 1.65 - figure.taller
-    heels = 1.68 + figure.taller
+    depth = max(figure.chest[1], figure.seat[1])
+    floor = depth + 0.06 - 1.65 - figure.taller
+    heels = 1.74 + figure.taller
 
     def feet(height, ahead, pitch, stagger=0.0):
-        return dict(footR=(0.2, height + stagger, ahead), footL=(0.26, height, ahead - 0.12), soleR=(pitch, 18), soleL=(pitch, 24))
+        return dict(footR=(0.2, height + stagger, ahead), footL=(0.26, height, ahead - 0.04), soleR=(pitch, 18), soleL=(pitch, 24))
 
     struck = pose(s.stand, s.flung("RL", 0.2), hips=(0, -0.02, -0.08), chest=(-14, 0, 0), head=(-20, 0, 0), face=(1, 0, 0, 1), brows=(1, 1))
     reeling = pose(s.stand, s.flung("R", -0.4), s.flung("L", 0.1), hips=(0.06, -0.16, 0.04), chest=(12, 10, -8), head=(8, 0, -14), face=DAZED,
@@ -164,8 +165,8 @@ def dead(s):
                    footR=(0.08, 0.45, 0.85), footL=(0.05, 0, 0.25), soleR=(-40, 10), soleL=(-25, 10), face=(0, 0, 0, 1), brows=(1, 1))
     flying = pose(tipping, feet(1.2, 1.45, -75, 0.45), hips=(0, -0.2, 0.3), pelvis=(-68, 0, 0), chest=(10, 0, 0), head=(16, 0, 0))
     landed = pose(flying, feet(1.05, 1.35, -100, 0.2), hips=(0, floor - 0.04, 0.42), pelvis=(-92, 0, 0), chest=(3, 0, 0), head=(22, 0, 0), face=(1, 0, 0, 0.6))
-    sprawl = arm("RL", (1.0, 0.25, -0.1), (0.8, 0.7, 0), palm=(0, 0, 1), elbow=(0.4, -1, -0.15))
-    lying = pose(landed, sprawl, feet(0.04, heels, -68), hips=(0, floor, 0.42), pelvis=(-88, 0, 0), head=(17, 16, 0),
+    sprawl = arm("RL", (1.02, -0.5, 0.2 - depth), (1, -0.5, 0), palm=(0, 0, -1), elbow=(0.6, 1, 0.3))
+    lying = pose(landed, sprawl, feet(0.02, heels, -68), hips=(0, floor, 0.42), pelvis=(-88, 0, 0), head=(17, 16, 0),
                  face=(0.4, 0.35, 0, 0.4), gaze=(0, 0, 1), brows=(1, 0.2))
     bounced = pose(landed, feet(0.8, 1.6, -85, 0.3), hips=(0, floor + 0.14, 0.42), pelvis=(-86, 0, 0), chest=(8, 0, 0))
     return Clip(2.4, through({0: s.stand, 0.12: struck, 0.45: reeling, 0.75: tipping, 0.97: flying, 1.14: landed, 1.3: bounced,

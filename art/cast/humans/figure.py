@@ -14,6 +14,10 @@ THUMB_ROOT = vec(WRIST + 0.07, -0.02, 0.07)
 # Arm space: x from the shoulder to the fingertips, y out of the back of the hand, z to the thumb.
 ARM = turn(Z, -42)
 
+FIST_CENTRE = (KNUCKLE - 0.03, -0.095, 0)
+# Each tool has a bone in the right fist, which a clip scales up to bring the tool out.
+TOOLS = ("Book", "Spoon", "Mallet")
+
 _TRUNK = {"Hips": None, "Spine": "Hips", "Belly": "Spine", "Chest": "Spine", "Neck": "Chest",
           "Head": "Neck", "Hair": "Head"}
 _SIDE = {"Eye": "Head", "Brow": "Head", "Collar": "Chest", "Arm": "Collar", "Forearm": "Arm",
@@ -21,9 +25,10 @@ _SIDE = {"Eye": "Head", "Brow": "Head", "Collar": "Chest", "Arm": "Collar", "For
          "Fingers": "Hand", "FingerTips": "Fingers", "Thigh": "Hips", "Shin": "Thigh",
          "Foot": "Shin"}
 PARENTS = {**_TRUNK, **{bone + side: parent + side * (parent in _SIDE)
-                        for side in "LR" for bone, parent in _SIDE.items()}}
+                        for side in "LR" for bone, parent in _SIDE.items()},
+           **dict.fromkeys(TOOLS, "HandR")}
 BONES = list(PARENTS)
-_OTHER_SIDE = [BONES.index(b if b in _TRUNK else b[:-1] + "LR"[b[-1] == "L"]) for b in BONES]
+_OTHER_SIDE = [BONES.index(b[:-1] + "LR"[b[-1] == "L"] if b[:-1] in _SIDE else b) for b in BONES]
 
 
 def rigid(bone):
@@ -59,7 +64,7 @@ class Figure:
     taller: float = 0.0
 
     def __post_init__(self):
-        self.shoulder = vec(self.chest[0] + 0.02, 2.72, -0.02)
+        self.shoulder = vec(self.chest[0] * 0.88 + 0.06, 2.68, -0.02)
         self.stance = self.seat[0] * 0.5
 
     def on_arm(self, *point):
@@ -73,7 +78,7 @@ class Figure:
                  "Chest": (0, 2.35, 0), "Neck": (0, 2.92, -0.03), "Head": (0, 3.14, -0.02),
                  "Hair": HEAD + (0, 0.3, -0.2)}
         right = {"Eye": HEAD + (0.13, 0.02, 0.29), "Brow": HEAD + (0.18, 0.22, 0.4),
-                "Collar": (0.1, 2.72, -0.02), "Arm": self.shoulder, "Forearm": self.on_arm(ELBOW, 0, 0),
+                "Collar": (0.1, 2.68, -0.02), "Arm": self.shoulder, "Forearm": self.on_arm(ELBOW, 0, 0),
                 "Hand": self.on_arm(WRIST, 0, 0), "Thumb": self.on_arm(*THUMB_ROOT),
                 "Index": self.on_arm(KNUCKLE, 0, 0.1), "IndexTip": self.on_arm(MID_FINGER, 0, 0.1),
                 "Fingers": self.on_arm(KNUCKLE, 0, 0), "FingerTips": self.on_arm(MID_FINGER - 0.01, 0, 0),
@@ -81,6 +86,7 @@ class Figure:
                 "Foot": self.on_leg(ANKLE_HEIGHT)}
         joints = {**trunk, **{bone + side: np.multiply(at, flip) for bone, at in right.items()
                               for side, flip in (("R", 1), ("L", MIRROR))}}
+        joints.update(dict.fromkeys(TOOLS, self.on_arm(*FIST_CENTRE)))
         return dict(zip(BONES, self.stretched(np.array([joints[bone] for bone in BONES], float))))
 
     def stretched(self, points):
@@ -95,7 +101,7 @@ class Figure:
         if self.bust:
             bust = F.ball((0, 2.43, self.chest[1] - 0.14 + self.bust), (self.chest[0] * 0.8, 0.19, 0.19))
             trunk = F.blend(0.14, trunk, bust)
-        return F.blend(0.12, trunk, F.both_sides(F.limb([(0, 2.8, -0.03), self.shoulder], [0.15, self.arm])))
+        return F.blend(0.12, trunk, F.both_sides(F.limb([(0, 2.8, -0.03), self.shoulder], [0.15, self.arm * 0.9])))
 
     def arm_radius(self, along):
         return np.interp(along, [0, ELBOW, ELBOW + 0.16, WRIST],
@@ -147,8 +153,8 @@ class Figure:
         return _hand_over(self._spine_weights(p), leg, ramp(height, 1.68, 1.2) * apart)
 
     def skirt_weights(self, p):
-        thighs = _hand_over(rigid("ThighL")(p), "ThighR", ramp(p[:, 0], -0.35, 0.35))
-        return _hand_over(self.top_weights(p), thighs, 0.92 * ramp(p[:, 1], 1.75, 1.1))
+        thighs = _hand_over(rigid("ThighL")(p), "ThighR", ramp(p[:, 0], -0.3, 0.3))
+        return _hand_over(self.top_weights(p), thighs, ramp(p[:, 1], 1.8, 1.2))
 
     def head_weights(self, p):
         throat = _hand_over(rigid("Chest")(p), "Neck", ramp(p[:, 1], 2.86, 3.0))

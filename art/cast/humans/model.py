@@ -11,15 +11,15 @@ from kit.rig import Rig, morph_clip
 
 from . import fighting, held, pastimes
 from .face import MORPHS
-from .figure import ARM, BONES, HEAD, KNUCKLE, PARENTS
-from .motion import RATE, blinking
+from .figure import ARM, BONES, HEAD, PARENTS, TOOLS
+from .motion import RATE
 from .posing import solve
-from .stances import CROSS, HAPPY, Stances
+from .stances import Stances
 from .vectors import MIRROR, X, Y, Z, facing, unit, vec
 
 MAX_TRIANGLES = 8000
 SPOT_GAP = 0.2
-FACE_SECONDS = 4
+STOWED_SCALE = 0.01
 COMMON = {"Idle": pastimes.idle, "Idle_1": pastimes.stretch, "Take_book": pastimes.take_book,
           "Walk": fighting.walk, "Chase": fighting.chase, "Angry": fighting.angry,
           "Attack_3_high": fighting.swat_high, "Attack_3_low": fighting.swat_low,
@@ -43,8 +43,9 @@ def _degrees(rotation):
     return np.degrees(Matrix(rotation.tolist()).to_euler("ZXY")).tolist()
 
 
-def _rig_pose(turns, offsets):
-    return {**{bone: _degrees(each) for bone, each in turns.items()},
+def _rig_pose(turns, offsets, pose):
+    return {**{tool + ".scale": max(1, out / STOWED_SCALE) for tool, out in zip(TOOLS, pose["tools"])},
+            **{bone: _degrees(each) for bone, each in turns.items() if bone not in TOOLS},
             **{bone + ".at": each.tolist() for bone, each in offsets.items()}}
 
 
@@ -52,10 +53,11 @@ class Model:
     def __init__(self, person):
         scene.reset()
         self.figure, self.joints = person.figure, person.figure.joints()
+        self.pastime = person.pastime
         self.stances = Stances(self.figure)
         self.rig = Rig({bone: (PARENTS[bone], self.joints[bone].tolist()) for bone in BONES})
         self.clips = {name: make(self.stances)
-                      for name, make in {**COMMON, **(BATHROOM if person.always_holds else ROUTINE)}.items()}
+                      for name, make in {**COMMON, **(BATHROOM if person.pastime else ROUTINE)}.items()}
         body = person.body()
         self.body = self._skin(body)
         self.triangles = len(body.surface.faces)
@@ -63,6 +65,9 @@ class Model:
         scene.node("Nozzle", parent=self._hold("SprayCan", held.spray_can(), active=False), at=held.NOZZLE)
         if person.always_holds:
             self._hold(*person.always_holds, tilt=0.45)
+        else:
+            for bone, tool, tilt in zip(TOOLS, (held.book, held.spoon, held.mallet), (0, 0, 0.5)):
+                self._hold("Held" + bone, tool().scale(STOWED_SCALE), tilt, bone)
         self._mark(body.surface)
 
     def _skin(self, body):
@@ -78,11 +83,10 @@ class Model:
         node = scene.node(name, mesh, "Lit_Held", at=at.tolist(), turn=_degrees(rotation), **scene_data)
         return self.rig.attach(node, bone)
 
-    def _hold(self, name, mesh, tilt=0.0, **scene_data):
+    def _hold(self, name, mesh, tilt=0.0, bone="HandR", **scene_data):
         """`tilt` leans the thing from the thumb towards the knuckles, as a handle lies in a fist."""
         self.triangles += sum(len(face) - 2 for face in mesh.faces)
-        fist = self.figure.stretched(self.figure.on_arm(KNUCKLE - 0.03, -0.095, 0)[None])[0]
-        return self._attach(name, "HandR", fist, facing(ARM @ vec(1, 0, -tilt), ARM @ vec(tilt, 0, 1)), mesh, **scene_data)
+        return self._attach(name, bone, self.joints[TOOLS[0]], facing(ARM @ vec(1, 0, -tilt), ARM @ vec(tilt, 0, 1)), mesh, **scene_data)
 
     def _mark(self, surface):
         joints = self.joints
@@ -103,17 +107,18 @@ class Model:
     def animate(self):
         for name, clip in self.clips.items():
             frames = clip.frames(self.joints)
-            poses = [_rig_pose(turns, offsets) for turns, offsets, _ in frames]
+            poses = [_rig_pose(*frame) for frame in frames]
             self.rig.clip(name, clip.seconds, lambda time: poses[round(time * RATE)], rate=RATE, channels=poses[0], tolerance=0.003)
-            self._face_clip(name, [face for *_, face in frames])
-        for name, face in (("Face_Angry", CROSS), ("Face_Smile", HAPPY)):
-            self._face_clip(name, [blinking(face, frame / RATE, (1.2, 3.3)) for frame in range(FACE_SECONDS * RATE + 1)])
+            self._face_clip(name, clip)
+        self._face_clip("Face_Angry", self.clips["Angry"])
+        # The game lays the smile over a bather's pastime, so there it is that pastime's own face.
+        self._face_clip("Face_Smile", self.clips.get(self.pastime) or pastimes.beam(self.stances))
 
-    def _face_clip(self, name, faces):
-        morph_clip(self.body, name, {frame / RATE: dict(zip(MORPHS, face)) for frame, face in enumerate(faces)})
+    def _face_clip(self, name, clip):
+        morph_clip(self.body, name, {time: dict(zip(MORPHS, clip.pose(time)["face"])) for time in clip.times()})
 
     def show(self, pose):
         """Holds a pose, for pictures."""
-        self.rig.pose(_rig_pose(*solve(pose, self.joints)))
+        self.rig.pose(_rig_pose(*solve(pose, self.joints), pose))
         for name, weight in zip(MORPHS, pose["face"]):
             self.body.data.shape_keys.key_blocks[name].value = weight

@@ -10,7 +10,7 @@ from .vectors import euler, hermite, length, ramp, unit, vec
 RATE = 30
 OPEN, RELAXED, FIST, POINTING, HOLDING = (-0.1, -0.08, -0.1), (0.18, 0.32, 0.25), (1, 1, 1), (0.1, 1, 1), (0.85, 0.85, 0.9)
 # Seconds by which looser parts follow the body.
-_LAG = {"head": 0.05, "pointR": 0.035, "pointL": 0.06, "wristL": 0.025, "gaze": -0.06}
+_LAG = {"head": 0.05, "pointL": 0.06, "thumbL": 0.06, "wristL": 0.025, "gaze": -0.06}
 
 
 def pose(*bases, **controls):
@@ -78,16 +78,19 @@ class Clip:
         result = {**sample(time), **{name: sample(time - lag)[name] for name, lag in _LAG.items()}}
         return {**result, "face": blinking(result["face"], time, self.blinks)}
 
+    def times(self):
+        return [frame / RATE for frame in range(round(self.seconds * RATE) + 1)]
+
     def frames(self, joints):
-        """(turns, offsets, face) for every frame, the last one included."""
-        poses = [self.pose(frame / RATE) for frame in range(round(self.seconds * RATE) + 1)]
+        """(turns, offsets, pose) for every frame, the last one included."""
+        poses = [self.pose(time) for time in self.times()]
         solved = [solve(each, joints) for each in poses]
         hair = self._trail(solved, joints, "Hair", vec(0, -0.3, -0.6), 110)
         belly = self._trail(solved, joints, "Belly", vec(0, 0, 0.3), 260)
         for (turns, offsets), (x, y, z), sag in zip(solved, np.tanh(hair * 5), belly):
             turns["Hair"] = euler(14 * (y - z), -12 * x, 12 * x)
             offsets["Belly"] = np.tanh(sag * 14) * 0.05
-        return [(*each, given["face"]) for each, given in zip(solved, poses)]
+        return [(*each, given) for each, given in zip(solved, poses)]
 
     def _trail(self, solved, joints, bone, tip, stiffness):
         """How far a weight on a spring lags behind the tip of a bone, in the bone's own axes."""

@@ -16,6 +16,10 @@ def _weight_on(side):
     return dict(hips=(0.08 * side, -0.04, 0), pelvis=(0, 0, 4 * side), chest=(0, 0, -6 * side))
 
 
+def beam(s):
+    return Clip(6, lambda t: pose(s.stand, face=(0, 0.3 + 0.6 * ramp(abs(t - 3.5), 1.6, 1), 0, 0)), blinks=(1.2, 4.9))
+
+
 def idle(s):
     """Between attacks: hunting for the mosquito with narrowed eyes."""
     wary = pose(s.stand, s.fists("RL"), face=(0, 0, 0.8, 0))
@@ -36,15 +40,18 @@ def stretch(s):
 
 
 def take_book(s):
-    browsing = pose(s.stand, s.akimbo("L"), arm("R", (0.25, 0.2, 0.95), (0, 0.5, 1), palm=(-0.3, -1, 0.4), grip=POINTING),
-                    chest=(5, 8, 0), head=(-10, 6, 8), gaze=(0.6, 0.6, 0))
-    further = pose(browsing, wristR=(-0.15, 0.25, 1.0), chest=(6, -8, 0), head=(-10, -4, 8), gaze=(-0.6, 0.6, 0))
-    reaching = pose(further, arm("R", (0.05, 0.78, 0.92), (0, 0.7, 1), palm=(-1, 0, 0), grip=OPEN), hips=(0, 0.09, 0.12), chest=(3, -12, 7),
-                    head=(-20, 8, 0), soleR=(24, 6), soleL=(24, 6), brows=(1, 1), face=HAPPY)
-    tugging = pose(reaching, wristR=(0.1, 0.6, 0.72), gripR=(0.55, 0.55, 0.6), hips=(0, 0.02, 0), chest=(-5, -2, 3), soleR=(10, 6), soleL=(10, 6))
-    lowered = pose(s.stand, s.akimbo("L"), s.hanging("R", 0.5))
-    return Clip(4, through({0: lowered, 0.55: browsing, 1.4: further, 1.6: nudged(further, hips=(0, -0.07, 0)), 2.1: reaching,
-                            2.35: pose(reaching, gripR=(0.55, 0.55, 0.6)), 2.7: tugging, 3.1: pose(reaching, gripR=(0.5, 0.5, 0.5)), 4: lowered}), blinks=(1.5, 3.6))
+    pinch = (0.45, 0.45, 0.6)
+    browsing = pose(s.stand, s.akimbo("L"), arm("R", (0.15, 0.25, 0.95), (0, 0.5, 1), palm=(-0.6, -1, 0.4), grip=POINTING),
+                    chest=(5, 6, 0), head=(-10, 6, 8), gaze=(0.6, 0.6, 0))
+    reaching = pose(browsing, arm("R", (0.15, 0.72, 0.92), (0, 0.3, 1), palm=(-1, 0, 0), grip=OPEN), hips=(0, 0.09, 0.12),
+                    chest=(3, -12, 7), head=(-20, 8, 0), soleR=(24, 6), soleL=(24, 6), brows=(1, 1), face=HAPPY)
+    taken = pose(reaching, gripR=pinch, tools=(1, 0, 0))
+    reading = pose(s.stand, _weight_on(-0.7), s.akimbo("L"), head=(14, 8, -4), gaze=(-0.5, -0.8, 0), tools=(1, 0, 0), face=(0.15, 0.4, 0, 0),
+                   **arm("R", s.to(0.5, 2.6, s.front + 0.5), (-1, 0.1, 0.25), thumb=(0.1, 1, 0.6), grip=pinch))
+    pleased = pose(reading, head=(9, 14, 5), gaze=(0.7, -0.8, 0), brows=(1, 1), face=HAPPY)
+    return Clip(5, through({0: browsing, 0.3: nudged(browsing, hips=(0, -0.07, 0), wristR=(-0.15, 0, 0)), 0.75: reaching, 0.95: taken,
+                            1.6: reading, 2.5: pose(reading, gaze=(0.7, -0.8, 0)), 3.4: pleased, 4.1: taken, 4.3: reaching, 5: browsing}),
+                blinks=(1.4, 2.8))
 
 
 def look_out(s):
@@ -87,11 +94,11 @@ def think(s):
 def stir(s):
     def at(t):
         x, z = wave(t, 1), wave(t, 1, 0.25)
-        spoon = arm("R", s.to(0.32 + 0.17 * x, 2.55, s.front + 0.42 + 0.14 * z), (-0.6, -0.1 + 0.15 * z, 0.8), thumb=(-0.2 * x, 1, 0),
+        spoon = arm("R", s.to(0.32 + 0.17 * x, 2.85, s.front + 0.55 + 0.14 * z), (-0.6, 0.3 + 0.15 * z, 0.8), thumb=(-0.2 * x, 1, -0.6),
                     elbow=(1, -0.1, -0.3), grip=HOLDING)
         sniff = ramp(abs(t - 2), 0.8, 0.3)
         return pose(s.stand, spoon, s.akimbo("L"), hips=(-0.05 * x, -0.05, -0.03), pelvis=(3, -3 * z, -3 * x), chest=(5 + 2 * z, 4 * x - 6, 4 * x),
-                    head=(mix(14, -10, sniff), 4, 3 * x), gaze=(0, -0.8, 0), face=(sniff, 0.7, 0, 0), brows=(sniff, sniff))
+                    head=(mix(14, -10, sniff), 4, 3 * x), gaze=(0, -0.8, 0), face=(sniff, 0.7, 0, 0), tools=(0, 1, 0), brows=(sniff, sniff))
     return Clip(3, at, blinks=(0.5,))
 
 
@@ -111,9 +118,9 @@ def dance(s):
 
 def hammer(s):
     steady = arm("L", s.to(0.3, 2.3, s.front + 0.5), (-0.4, -0.1, 1), palm=(0, -1, 0), grip=(0.35, 0.4, 0.4))
-    struck = pose(s.stand, steady, arm("R", s.to(0.35, 2.42, s.front + 0.5), (-0.2, -0.6, 1), thumb=(0, 1, 0.6), grip=HOLDING),
-                  hips=(0, -0.12, -0.06), pelvis=(7, 0, 0), chest=(10, -6, 0), head=(12, 4, 0), gaze=(0, -1, 0), face=(0.6, 0, 0.4, 0))
-    raised = pose(struck, arm("R", (0.35, 0.55, 0.42), (0, 1, 0.3), thumb=(0, 0.3, -1), elbow=(1, -0.6, 0.4), grip=HOLDING),
+    struck = pose(s.stand, steady, arm("R", s.to(0.4, 2.6, s.front + 0.5), (-0.1, -0.7, 1), thumb=(0, 1, 0.7), grip=HOLDING),
+                  hips=(0, -0.12, -0.06), pelvis=(7, 0, 0), chest=(10, -6, 0), head=(12, 4, 0), gaze=(0, -1, 0), face=(0.6, 0, 0.4, 0), tools=(0, 0, 1))
+    raised = pose(struck, arm("R", (0.5, 0.55, 0.42), (0, 1, 0.3), thumb=(0, 0.3, -1), elbow=(1, -0.6, 0.4), grip=HOLDING),
                   hips=(0, -0.05, -0.06), chest=(0, 9, 3), head=(18, -6, 0), face=(0, 0, 0.4, 0))
     recoil = nudged(struck, wristR=(0, 0.14, -0.03), pointR=(0, 0.5, 0))
     blow = {0: recoil, 0.38: raised, 0.48: nudged(raised, wristR=(0, 0.06, -0.05)), 0.6: struck, 0.68: struck, 0.8: recoil}
@@ -123,7 +130,7 @@ def hammer(s):
 def brush_teeth(s):
     def at(t):
         scrub, sway = wave(t, 4 / 15) * (1 - 0.9 * ramp(abs(t - 2), 0.35, 0.15)), wave(t, 2)
-        brush = arm("R", s.by_face(0.72 + 0.055 * scrub, -0.52 + 0.02 * wave(t, 4 / 15, 0.25), 0.62), (-0.05, 1, 0.1), thumb=(-1, -0.42, -0.2),
+        brush = arm("R", s.by_face(0.62 + 0.055 * scrub, -0.56 + 0.02 * wave(t, 4 / 15, 0.25), 0.64), (-0.05, 1, 0.1), thumb=(-1, -0.42, -0.2),
                     elbow=(0.8, -1, 0.2), grip=HOLDING)
         return pose(s.stand, _weight_on(0.7 * sway), brush, s.akimbo("L"), head=(0, 1.5 * scrub, 2 * sway),
                     face=(0.1, 1, 0, 0), gaze=(0.6 * wave(t, 4), 0.3, 0), brows=(0.6 + 0.4 * sway, 0.6 - 0.4 * sway))
@@ -131,7 +138,7 @@ def brush_teeth(s):
 
 
 def sing(s):
-    microphone = arm("R", s.by_face(0.42, -0.95, s.front + 0.2), (-0.6, 0.25, 0.75), thumb=(-0.05, 1, -0.7), elbow=(0.8, -1, 0), grip=HOLDING)
+    microphone = arm("R", s.by_face(0.5, -1.12, s.front + 0.25), (-0.6, 0.25, 0.75), thumb=(-0.05, 1, -0.6), elbow=(0.8, -1, 0), grip=HOLDING)
     heart = arm("L", s.to(0.45, 2.25, s.front + 0.1), (-1, 0.3, 0.1), palm=(0, 0, -1), elbow=(1, -0.6, 0), grip=(0.05, 0.1, 0))
     tender = pose(s.stand, _weight_on(1), microphone, heart, head=(4, 4, -7), face=(0.5, 0.3, 0, 0.35), brows=(0.6, 0.6))
     offering = pose(tender, _weight_on(-1), s.flung("L", -0.3), head=(-3, -6, 7), face=(0, 0.4, 0, 0.55), gaze=(-0.8, 0.2, 0))

@@ -24,8 +24,8 @@ def within(half_width):
 def moustache(person, colour, width, droop):
     face = person.face
     path = face.at([0.02, 0.1, 0.19, 0.255], [-0.185, -0.195, -0.2 - droop * 0.6, -0.17 - droop], [0.04, 0.045, 0.035, 0.03])
-    half = strand(path, width * vec(0.75, 1, 0.75, 0.2), colour, 6, 6, flat=0.75, up=unit)
-    person.wear_on_face(lambda look: half.paired().moved(Y * look.upper_lip * 0.6), shaded=True)
+    half = strand(path, width * vec(0.75, 1, 0.75, 0.2), colour, 6, 7, flat=0.75, up=unit)
+    person.wear_on_face(lambda look: half.paired().moved(Y * look.upper_lip * 0.6), shade=1)
 
 
 def earrings(face, ring):
@@ -38,13 +38,13 @@ def gus():
     face = Face("#F6B78E", "#4C8FD6", brown, jaw=(0.45, 0.35), nose=(0.1, 0.08, 0.095), brow_width=0.04)
     figure = Figure((0.53, 0.4), (0.6, 0.52), (0.53, 0.42), paunch=0.12, arm=0.165, leg=0.225, neck=0.22, taller=0.03)
     person = Person(figure, face)
-    fringe = F.common(0.08, H.scalp(face, 0.06), F.behind(vec(0, 0.27, 0), (0, 1, 0.1)), F.behind(Z * 0.22, Z))
-    tufts = [H.lock(face, [(84, up), (108, up + 3), (135, up + 6)], [0.05, 0.1, 0.03], brown, [0.03, 0.07, 0.11], 5).paired()
-             for up in (14, 28)]
+    horseshoe = F.common(0.08, H.scalp(face, 0.04, nape=-0.28), F.below(0.24), F.behind(Z * 0.2, Z))
+    tufts = H.on_scalp(face, [(80, 24), (100, 28), (104, 11), (124, 25), (126, 3), (147, 22), (148, -2), (169, 21), (170, -4)], -0.015)
+    fringe = F.blend(0.03, horseshoe, F.both_sides(H.curls(tufts, 0.125)))
     comb_over = [strand([(-0.1, 0.51, z), (-0.06, 0.62 + rise, z), (0.08, 0.65 + rise, z), (0.19, 0.57 + rise, z)],
-                        [0.02, 0.028, 0.008], brown, 4, 6) for z, rise in ((0.16, -0.03), (0.05, 0.01), (-0.06, -0.01))]
+                        [0.02, 0.028, 0.008], brown, 4, 8) for z, rise in ((0.16, -0.03), (0.05, 0.01), (-0.06, -0.01))]
     person.add_head(fringe)
-    person.wear_on_head(H.mass(face, fringe, brown, 300), *tufts)
+    person.wear_on_head(H.glossy(H.mass(face, fringe, brown, 720), "#8A5230"))
     person.wear_on_head(*comb_over, weights=swinging(Y * 0.5, 0.5))
     moustache(person, brown, 0.058, 0.03)
 
@@ -52,8 +52,8 @@ def gus():
     for low, high in ((1.93, 2.03), (2.15, 2.25)):
         cloth = cloth.painted(CREAM, F.above(low), F.below(high))
     person.wear(figure.top_weights, cloth, W.collar(person, shirt, CREAM),
-                shirt.ribbon([(0, 2.85), (0, 2.52)], 0.05, CREAM, 4),
-                *(shirt.button((0, height), 0.026, NAVY, 0.035) for height in (2.7, 2.57)))
+                shirt.ribbon([(0, 2.88), (0, 2.52)], 0.055, CREAM, 5, 0.02),
+                *(shirt.button((0, height), 0.026, NAVY, 0.04) for height in (2.7, 2.57)))
     seat = W.Garment(figure.trunk())
     person.wear(figure.leg_weights, W.trousers(person, shorts, 0.94, "#6C9BDD", triangles=420),
                 seat.pocket((150, 1.58), (14, 0.09), "#5585CC").paired())
@@ -73,22 +73,21 @@ def nora():
     cloud = F.blend(0.03, F.ball(puff, (0.53, 0.38, 0.42)), H.curls(puff + H.scatter(34) * (0.47, 0.32, 0.36), 0.16))
     cap = H.scalp(face, 0.04, forehead=0.38)
     person.add_head(cap)
-    person.wear_on_head(H.glossy(H.mass(face, F.blend(0.02, cap, cloud), dark, 1150, symmetric=False), "#573240"),
+    person.wear_on_head(H.glossy(H.mass(face, F.blend(0.02, cap, cloud), dark, 1050, symmetric=False), "#573240"),
                         H.lock(face, [(-92, 8), (-62, 38), (0, 54), (62, 38), (92, 8)], [0.04, 0.07, 0.04], TOMATO, 0.06, 11),
                         earrings(face, hoop(-Y * 0.04, (1, 0, 0.8), 0.065, 0.014, GOLD, 8, 3)))
     lens = face.at(*EYE_AT, 0.07)[0] + X * 0.005
     frame = hoop(lens, (0.25, 0, 1), 0.17, 0.016, "#E8453C", 16, 4)
     temple = strand([lens + (0.165, 0.02, -0.04), (0.48, 0.06, 0.15), (0.49, 0.05, -0.02)], 0.013, "#E8453C", 3)
     bridge = strand(lens * (0, 1, 1) + vec((-0.06, 0.02, 0.04), (0, 0.04, 0.05), (0.06, 0.02, 0.04)), 0.014, "#E8453C", 3)
-    person.wear_on_head((frame + temple).paired(), bridge, shaded=False)
+    person.wear_on_head((frame + temple).paired(), bridge, shade=0)
 
-    dress, cloth = W.top(person, mustard, 0.76, "#D98E14", hem=1.0, skirt=0.54, triangles=1000)
-    cloth = cloth.painted(skirt, F.below(1.86))
+    dress, cloth = W.top(person, mustard, 0.76, "#D98E14", hem=0.95, skirt=0.58, triangles=920)
+    cloth = cloth.painted(skirt, F.below(1.86)).painted(CREAM, F.below(1.12), F.above(1.05))
     cloth = cloth.painted(WHITE, F.behind(Y * 2.3, (1, -0.33, 0)), F.behind(Y * 2.3, (-1, -0.33, 0)), FRONT)
     edge = dress.ribbon([(70, 2.92), (26, 2.68), (2, 2.3)], 0.035, "#D98E14", 6, 0.005)
-    person.wear(figure.skirt_weights, cloth, edge.paired(), W.collar(person, dress, WHITE),
-                dress.band(1.87, 0.06, "#D98E14"), dress.band(1.05, 0.035, CREAM, steps=32, flat=0.4),
-                *(dress.button((0, height), 0.032, PLUM) for height in (2.27, 2.13, 1.99)))
+    person.wear(figure.skirt_weights, W.hemmed(cloth, 0.95), edge.paired(), W.collar(person, dress, WHITE),
+                dress.band(1.87, 0.06, "#D98E14"), *(dress.button((0, height), 0.032, PLUM) for height in (2.27, 2.13, 1.99)))
     W.legs(person, 1.2)
     W.shoes(person, "#C9352F", PLUM, bead((0, 0.185, 0.27), (0.07, 0.03, 0.05), GOLD, 6), width=0.135, toe=0.12, collar=0.22)
     return person
@@ -101,15 +100,16 @@ def pearl():
                 brow_width=0.022, lashes=True, blush=0.55)
     figure = Figure((0.46, 0.35), (0.48, 0.4), (0.55, 0.44), paunch=0.04, bust=0.07, arm=0.135, leg=0.2, neck=0.16, taller=-0.16)
     person = Person(figure, face)
+    person.pastime = "Brush_teeth"
     person.always_holds = ("Toothbrush", held.toothbrush())
-    wrap = F.blend(0.15, H.scalp(face, 0.07, forehead=0.4, nape=-0.22), F.ball((0, 0.48, -0.12), (0.38, 0.34, 0.4)))
+    wrap = F.blend(0.15, H.scalp(face, 0.07, forehead=0.4, nape=-0.22), F.ball((0, 0.47, -0.12), (0.47, 0.33, 0.48)))
     ringlets = F.both_sides(H.curls(H.on_scalp(face, [(66, 22), (76, 8), (112, -18), (130, -29), (152, -33), (172, -34)], 0.01), 0.085))
     person.add_head(wrap)
-    folds = [H.lock(face, [(side * 175, -12), (side * 105, 16), (side * 50, 34), (-side * 12, 54)], [0.09, 0.12, 0.12, 0.07],
-                    colour, lift, 9) for side, colour, lift in ((1, towel, 0.08), (-1, "#A6F0E2", 0.1))]
-    twist = strand([(0, 0.46, 0.4), (0.02, 0.76, 0.2), (0.03, 0.86, -0.15), (0, 0.62, -0.52), (0, 0.25, -0.68)],
-                   [0.08, 0.15, 0.17, 0.14, 0.06], "#A6F0E2", 6, 8, flat=0.7, up=unit)
-    person.wear_on_head(H.mass(face, wrap, towel, 260), H.mass(face, ringlets, silver, 340), *folds, twist,
+    folds = [H.lock(face, [(side * 175, -12), (side * 105, 16), (side * 50, 34), (-side * 12, 54)], [0.09, 0.13, 0.13, 0.08],
+                    colour, lift, 13) for side, colour, lift in ((1, towel, 0.07), (-1, "#A6F0E2", 0.09))]
+    twist = strand([(0, 0.44, 0.4), (0.02, 0.7, 0.22), (0.03, 0.8, -0.15), (0, 0.62, -0.55), (0, 0.2, -0.7)],
+                   [0.08, 0.17, 0.22, 0.18, 0.07], "#A6F0E2", 8, 12, flat=0.5, up=unit)
+    person.wear_on_head(H.mass(face, wrap, towel, 320), H.mass(face, ringlets, silver, 440), *folds, twist,
                         earrings(face, bead(0, 0.042, WHITE, 6)))
     W.bathrobe(person, "#FF8FB8", "#FFF0F4", 0.66)
     W.shoes(person, WHITE, PINK, W.bunny(), width=0.18, toe=0.19, collar=0.22)
@@ -126,19 +126,20 @@ def rosa():
     cap = H.scalp(face, 0.05, forehead=0.42)
     person.add_head(cap)
     wave = H.lock(face, [(3, 52), (36, 40), (66, 24), (84, 10)], [0.05, 0.11, 0.1, 0.05], black, 0.04)
-    bun = bead((0, -0.14, -0.6), (0.23, 0.21, 0.19), black) + hoop(vec(0, -0.12, -0.51), Z, 0.18, 0.035, TOMATO, 8, 4)
+    bun = bead((0, -0.14, -0.6), (0.23, 0.21, 0.19), black)
     crown = F.blend(0.04, F.ball(Y * 0.36, (0.36, 0.17, 0.36)), H.curls(H.toward([(a + 30, 0) for a in range(0, 360, 60)]) * 0.27 + Y * 0.31, 0.17))
-    toque = sculpt(crown, WHITE, 380, symmetric=True, evenness=0.001) + turned([(0.36, -0.06), (0.39, -0.04), (0.37, 0.08), (0.36, 0.22)], "#F1ECF4", 14)
-    person.wear_on_head(H.mass(face, cap, black, 260), wave.paired(), bun, toque.moved(vec(0.03, 0.46, -0.07), euler(-10, 0, -7)),
+    toque = sculpt(crown, WHITE, 300, symmetric=True, evenness=0.001) + turned([(0.36, -0.06), (0.39, -0.04), (0.37, 0.08), (0.36, 0.22)], "#F1ECF4", 14)
+    person.wear_on_head(H.mass(face, cap, black, 190), wave.paired(), bun, toque.moved(vec(0.03, 0.46, -0.07), euler(-10, 0, -7)),
                         earrings(face, hoop(-Y * 0.05, (1, 0, 0.8), 0.075, 0.016, GOLD, 8, 3)))
 
-    dress, cloth = W.top(person, green, 0.46, CREAM, hem=0.9, skirt=0.72, triangles=940)
+    dress, cloth = W.top(person, green, 0.46, CREAM, hem=0.9, skirt=0.72, triangles=1050)
     cloth = cloth.painted(CREAM, FRONT, F.below(2.0), F.above(1.06), *within(0.46), lift=0.018)
     cloth = cloth.painted(CREAM, FRONT, F.above(2.001), F.below(2.6), *within(0.26), lift=0.018)
-    strap = dress.ribbon([(30, 2.58), (55, 2.86), (125, 2.88), (152, 2.5), (170, 2.05)], 0.045, CREAM, 9)
-    person.wear(figure.skirt_weights, cloth, strap.paired(), dress.band(2.0, 0.055, TOMATO, lift=0.02, steps=16),
+    strap = dress.ribbon([(30, 2.58), (55, 2.86), (125, 2.88), (152, 2.5), (170, 2.05)], 0.045, CREAM, 7)
+    person.wear(figure.skirt_weights, W.hemmed(cloth, 0.9), strap.paired(), dress.band(2.0, 0.055, TOMATO, lift=0.02, steps=16),
                 dress.bow((180, 2.0), 0.2, TOMATO), dress.pocket((0, 1.52), (22, 0.15), TOMATO, 0.05),
-                W.neckline(person, TOMATO, 0.055), dress.bow((0, 2.85), 0.07, TOMATO))
+                W.neckline(person, TOMATO, 0.055),
+                dress.ribbon([(0, 2.87), (0, 2.66)], [0.13, 0.01], TOMATO, 3, 0.025, 0.2))
     W.legs(person, 1.1)
     W.shoes(person, "#8A4B2A", "#E8C48E", width=0.17, toe=0.16, collar=0.24)
     return person
@@ -146,8 +147,8 @@ def rosa():
 
 def otto():
     """A barrel-chested shower baritone with a white beard, a spotted cap and duck slippers."""
-    white, cap_colour = "#EDE9F0", SUN
-    face = Face("#8A5236", "#4A2A16", white, lips="#B5605A", width=0.48, jaw=(0.42, 0.34), nose=(0.105, 0.07, 0.08),
+    white, cap_colour = "#DAD5E0", SUN
+    face = Face("#8A5236", "#4A2A16", white, lips="#8A4038", width=0.48, jaw=(0.42, 0.34), nose=(0.105, 0.07, 0.08),
                 brow_width=0.042, blush=0.16)
     chin = F.ball((0, -0.34, 0.13), (0.4, 0.33, 0.39))
     whiskers = F.both_sides(H.curls([(0.43, -0.1, 0.12), (0.41, -0.26, 0.16), (0.33, -0.43, 0.22), (0.2, -0.55, 0.27), (0, -0.61, 0.3)],
@@ -155,19 +156,21 @@ def otto():
     face.beard = F.carve(0.05, F.blend(0.05, chin, whiskers), F.limb([(-0.2, 0.02, 0.42), (0.2, 0.02, 0.42)], 0.215))
     figure = Figure((0.62, 0.46), (0.6, 0.5), (0.52, 0.42), paunch=0.08, arm=0.175, leg=0.225, neck=0.22, taller=0.03)
     person = Person(figure, face)
+    person.pastime = "Sing"
     person.always_holds = ("BathBrush", held.bath_brush())
     tilt, seat = euler(-20), vec(0, 0.2, -0.04)
-    dome = F.placed(F.ball(Y * 0.17, (0.57, 0.33, 0.58)), seat, tilt)
-    cos, sin = around(28)
-    flutter = np.resize([0.03, -0.03], 28)
-    frill = sheet([np.column_stack([sin * r, y + flutter * f, cos * r]) for r, y, f in ((0.44, 0.0, 0), (0.61, -0.03, 1), (0.5, 0.07, 0))],
+    dome = F.placed(F.ball(Y * 0.21, (0.57, 0.3, 0.58)), seat, tilt)
+    cos, sin = around(48)
+    flutter = 0.028 * np.sin(np.arange(48) * np.pi / 2)
+    frill = sheet([np.column_stack([sin * r, y + flutter * f, cos * r]) for r, y, f in ((0.42, 0.0, 0), (0.6, -0.01, 1), (0.46, 0.09, 0))],
                   WHITE, wrap=True)
-    person.add_head(F.blend(0, dome, face.beard))
-    spots = [d * (0.57, 0.33, 0.58) + Y * 0.17 for d in H.scatter(26) if d[1] > -0.1]
-    person.wear_on_head(H.mass(face, dome, cap_colour, 260), frill.moved(seat, tilt), W.dots(dome, spots @ tilt.T + seat, 0.065, TOMATO, 0.004))
+    nape = F.common(0.04, H.scalp(face, 0.04), F.below(0.2), F.behind(Z * 0.1, Z))
+    person.add_head(F.blend(0, dome, nape, face.beard))
+    spots = [d * (0.57, 0.3, 0.58) + Y * 0.21 for d in H.scatter(26) if d[1] > -0.1]
+    person.wear_on_head(H.mass(face, dome, cap_colour, 300), H.mass(face, nape, white, 140), frill.moved(seat, tilt), W.dots(dome, spots @ tilt.T + seat, 0.065, TOMATO, 0.004))
     beard = H.mass(face, face.beard, white, 460)
-    person.wear_on_face(lambda look: beard, shaded=True)
-    moustache(person, WHITE, 0.05, 0.0)
+    person.wear_on_face(lambda look: beard, shade=1)
+    moustache(person, WHITE, 0.056, 0.012)
     W.bathrobe(person, "#3474D8", "#DCEEFF", 0.64)
     W.shoes(person, SUN, ORANGE, W.duck(), width=0.2, toe=0.2, collar=0.23)
     return person
@@ -177,21 +180,21 @@ def mimi():
     """A small night owl in spotted pyjamas, with bunches and a sleep mask."""
     ink, lilac = "#2C2450", "#B08CF2"
     face = Face("#FAD3AE", "#5A3424", ink, lips="#F0707E", width=0.5, jaw=(0.39, 0.3), nose=(0.045, 0.038, 0.045),
-                eye=(0.128, 0.142), brow_width=0.018, lashes=True, blush=0.5)
+                eye=(0.13, 0.15), brow_width=0.018, lashes=True, blush=0.5)
     figure = Figure((0.36, 0.26), (0.33, 0.26), (0.39, 0.29), bust=0.02, arm=0.11, leg=0.175, neck=0.115, taller=-0.1)
     person = Person(figure, face)
     cap = H.scalp(face, 0.055, forehead=0.38)
     person.add_head(cap)
-    fringe = [H.lock(face, [(yaw * 0.8, 62), (yaw, 46), (yaw * 1.08, low)], [0.08, 0.105, 0.035], ink, [0.04, 0.05, 0.03], 4)
+    fringe = [H.lock(face, [(yaw * 0.8, 62), (yaw, 46), (yaw * 1.08, low)], [0.08, 0.105, 0.035], ink, [0.04, 0.05, 0.03], 5)
               for yaw, low in ((-44, 29), (-21, 34), (0, 30), (21, 34), (44, 29))]
     side = H.lock(face, [(64, 42), (70, 8), (66, -26)], [0.08, 0.085, 0.02], ink, 0.045, 5)
-    person.wear_on_head(H.glossy(join([H.mass(face, cap, ink, 320), *fringe, side.paired()]), "#4A3F86"))
-    bunch = strand([(0.42, 0.3, -0.22), (0.66, 0.38, -0.26), (0.8, 0.1, -0.27), (0.74, -0.22, -0.25), (0.82, -0.42, -0.23)],
-                   [0.07, 0.15, 0.18, 0.12, 0.02], ink, 7, 8, up=Z)
+    person.wear_on_head(H.glossy(join([H.mass(face, cap, ink, 380), *fringe, side.paired()]), "#4A3F86"))
+    bunch = strand([(0.42, 0.3, -0.22), (0.66, 0.36, -0.26), (0.8, 0.1, -0.27), (0.74, -0.22, -0.25), (0.82, -0.42, -0.23)],
+                   [0.07, 0.125, 0.175, 0.12, 0.02], ink, 9, 15, up=Z)
     person.wear_on_head(H.glossy(bunch, "#4A3F86").paired(), weights=swinging(Y * 0.3, (2.5, 0.8, 2.5)))
     mask = H.lock(face, [(-62, 46), (-34, 55), (0, 60), (34, 55), (62, 46)], [0.07, 0.15, 0.1, 0.15, 0.07], PINK, 0.115, 9, 0.25)
     asleep = strand(H.on_scalp(face, [(16, 58), (28, 52), (45, 53)], 0.155), 0.013, PLUM, 3, 5)
-    person.wear_on_head(mask, asleep.paired(), hoop(vec(0.52, 0.35, -0.24), (1, 0.4, -0.1), 0.11, 0.04, SUN, 7, 4).paired())
+    person.wear_on_head(mask, asleep.paired(), hoop(vec(0.52, 0.35, -0.24), (1, 0.4, -0.1), 0.115, 0.04, SUN, 9, 4).paired())
 
     shirt, cloth = W.top(person, lilac, 0.8, WHITE, hem=1.6, triangles=700, bulk=0.04, flare=0.01)
     places = [(yaw + 36 * (row % 2) + 18, height) for row, height in enumerate((1.8, 2.05, 2.3, 2.55)) for yaw in range(0, 360, 72)]
@@ -207,17 +210,17 @@ def mimi():
 
 def max_():
     """A freckled mechanic in overalls and work boots, with goggles and a ponytail."""
-    ginger, denim, leather = "#E2601F", "#2F62A8", "#8A5228"
+    ginger, canvas, leather = "#E2601F", "#1F7F8C", "#8A5228"
     face = Face("#F8C2A0", "#3E9E4A", "#B04616", lips="#D9625A", width=0.47, jaw=(0.38, 0.34), nose=(0.055, 0.047, 0.066),
-                eye=(0.118, 0.128), brow_width=0.027, lashes=True, blush=0.35)
+                eye=(0.122, 0.136), brow_width=0.027, lashes=True, blush=0.35)
     figure = Figure((0.46, 0.3), (0.35, 0.27), (0.44, 0.33), bust=0.04, arm=0.145, leg=0.205, neck=0.14, taller=0.08)
     person = Person(figure, face)
     cap = H.scalp(face, 0.05, forehead=0.39)
     person.add_head(cap)
     sweep = [H.lock(face, [(24, 52), (-12, 43), (-48, 31), (-70, 4)], [0.05, 0.1, 0.09, 0.02], ginger, 0.05, 7),
              H.lock(face, [(26, 52), (54, 35), (70, 6)], [0.05, 0.085, 0.02], ginger, 0.05, 5)]
-    tail = strand([(0, 0.3, -0.42), (0, 0.5, -0.66), (0, 0.28, -0.88), (0, -0.15, -0.8), (0, -0.5, -0.86)],
-                  [0.08, 0.15, 0.19, 0.14, 0.02], ginger, 7, 8, up=X)
+    tail = strand([(0, 0.3, -0.42), (0, 0.48, -0.68), (0, 0.26, -0.9), (0, -0.15, -0.8), (0, -0.5, -0.86)],
+                  [0.08, 0.12, 0.18, 0.14, 0.02], ginger, 9, 15, up=X)
     person.wear_on_head(H.glossy(join([H.mass(face, cap, ginger, 300), *sweep]), "#F58A3A"),
                         hoop(vec(0, 0.39, -0.51), (0, 0.7, -0.7), 0.115, 0.04, TEAL, 7, 4))
     person.wear_on_head(H.glossy(tail, "#F58A3A"), weights=swinging(vec(0, 0.35, -0.45), 0.8))
@@ -227,16 +230,16 @@ def max_():
     freckles = W.dots(face.skull(), face.at([0.2, 0.27, 0.33, 0.26], [-0.15, -0.135, -0.15, -0.19]), 0.012, "#C9703F", 0.002, 4)
     person.wear_on_face(lambda look: freckles.paired())
 
-    shirt, cloth = W.top(person, SUN, 0.34, "#FFE9A6", hem=1.8, triangles=620, bulk=0.02)
-    cloth = cloth.painted(denim, F.below(2.08), lift=0.015)
-    cloth = cloth.painted(denim, F.above(2.081), F.below(2.54), *within(0.24), lift=0.015)
-    brace = shirt.ribbon([(30, 2.52), (42, 2.76), (90, 2.92), (140, 2.78), (152, 2.52)], 0.05, denim, 8)
+    shirt, cloth = W.top(person, "#F6F1EA", 0.34, ORANGE, hem=1.8, triangles=620, bulk=0.02)
+    cloth = cloth.painted(canvas, F.below(2.08), lift=0.015)
+    cloth = cloth.painted(canvas, F.above(2.081), F.below(2.54), *within(0.24), lift=0.015)
+    brace = shirt.ribbon([(30, 2.52), (42, 2.76), (90, 2.92), (140, 2.78), (152, 2.52)], 0.05, canvas, 8)
     person.wear(figure.top_weights, cloth, (brace + shirt.button((29, 2.5), 0.04, GOLD, 0.04)).paired(),
-                W.neckline(person, "#FFE9A6", 0.035), shirt.pocket((0, 2.3), (22, 0.1), "#5588CC", 0.045),
+                W.neckline(person, ORANGE, 0.04), shirt.pocket((0, 2.3), (22, 0.1), "#3AA3AE", 0.045),
                 shirt.band(1.82, 0.065, leather, lift=0.02, steps=14), shirt.button((0, 1.82), 0.07, STEEL, 0.06),
                 shirt.pocket((58, 1.66), (18, 0.14), leather, 0.08),
                 shirt.ribbon([(-150, 1.76), (-152, 1.45)], [0.05, 0.1], TOMATO, 3))
-    person.wear(figure.leg_weights, W.trousers(person, denim, 0.42, "#8FB6E8", triangles=460))
+    person.wear(figure.leg_weights, W.trousers(person, canvas, 0.42, "#7CCFD2", triangles=460))
     shaft = turned([(0.135, 0.2), (0.13, 0.46)], leather, 8)
     W.shoes(person, leather, PLUM, shaft + W.laces(SUN, [(0.275, 0.16), (0.24, 0.24)]), width=0.18, toe=0.18, collar=0.3)
     return person

@@ -22,27 +22,28 @@ class Body:
 class Person:
     def __init__(self, figure, face):
         self.figure, self.face = figure, face
-        self.always_holds = None
+        self.always_holds = self.pastime = None
         self._pieces = []
 
-    def wear(self, weights, *surfaces, morphs=None, shaded=True):
+    def wear(self, weights, *surfaces, morphs=None, shade=1.0):
+        """`shade` is how much occlusion is baked in; at 0 the piece casts none either."""
         surface = join(surfaces)
         if morphs is None:
             morphs = np.zeros((len(surface.points), len(MORPHS), 3))
-        self._pieces.append((surface, weights(surface.points), morphs, shaded))
+        self._pieces.append((surface, weights(surface.points), morphs, shade))
 
-    def wear_on_head(self, *surfaces, weights=rigid("Head"), shaded=True):
-        self.wear(weights, join(surfaces).moved(HEAD), shaded=shaded)
+    def wear_on_head(self, *surfaces, weights=rigid("Head"), shade=1.0):
+        self.wear(weights, join(surfaces).moved(HEAD), shade=shade)
 
-    def wear_on_face(self, draw, weights=rigid("Head"), shaded=False):
+    def wear_on_face(self, draw, weights=rigid("Head"), shade=0.0):
         surface, morphs = expressions(draw)
-        self.wear(weights, surface.moved(HEAD), morphs=morphs, shaded=shaded)
+        self.wear(weights, surface.moved(HEAD), morphs=morphs, shade=shade)
 
     def add_head(self, hair):
         """`hair` is the field of whatever hides part of the scalp."""
         face = self.face
         skin = face.head(self.figure.neck, hair)
-        self.wear_on_face(lambda look: skin, self.figure.head_weights, shaded=True)
+        self.wear_on_face(lambda look: skin, self.figure.head_weights, shade=0.6)
         self.wear_on_face(lambda look: (face.eye_white(look) + face.eyelids(look)).paired() + face.mouth(look))
         self.wear_on_face(lambda look: face.eye_iris(look, 1), rigid("EyeR"))
         self.wear_on_face(lambda look: face.eye_iris(look, -1).mirrored(), rigid("EyeL"))
@@ -66,11 +67,12 @@ class Person:
         self.wear(self.figure.arm_weights, arm.moved(self.figure.shoulder, ARM).paired())
 
     def body(self):
-        surfaces, weights, morphs, shaded = zip(*self._pieces)
-        solid = join([surface for surface, casts in zip(surfaces, shaded) if casts])
+        surfaces, weights, morphs, shades = zip(*self._pieces)
+        solid = join([surface for surface, shade in zip(surfaces, shades) if shade])
         surface = join(surfaces)
-        receives = np.repeat(shaded, [len(each.points) for each in surfaces])
-        shadow = _occlusion(solid, surface.points[receives], surface.normals[receives])
+        strength = np.repeat(shades, [len(each.points) for each in surfaces])
+        receives = strength > 0
+        shadow = strength[receives] * _occlusion(solid, surface.points[receives], surface.normals[receives])
         surface.colours[receives] *= mix(1, vec(0.42, 0.27, 0.32), shadow[:, None])
         surface.points = self.figure.stretched(surface.points)
         return Body(surface, _strongest_four(np.vstack(weights)), np.vstack(morphs))

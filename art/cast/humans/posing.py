@@ -5,6 +5,7 @@ for the right side, so x means outward. Arm controls move with the chest.
 
 hips        offset of the hips
 pelvis, chest, head   (pitch, yaw, roll), each on top of the one before
+tools       how far each of the book, the spoon and the mallet is out
 face        weights of the morphs: blink, smile, angry, open
 gaze        (right, up, crossed), from -1 to 1
 brows       lift of (right, left)

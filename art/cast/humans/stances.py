@@ -12,10 +12,10 @@ class Stances:
         # How far out a hanging hand must be to clear the hips, and how far forward the belly is.
         self.clear = max(figure.seat[0], figure.waist[0]) + 0.22 - figure.shoulder[0]
         self.front = max(figure.waist[1] + figure.paunch, figure.chest[1] + figure.bust) + 0.05
-        self.stand = pose(self.hanging("RL"), hips=(0, -0.025, 0), pelvis=(0, 0, 0), chest=(0, 0, 0), head=(0, 0, 0),
-                          face=CALM, gaze=(0, 0, 0), brows=(0, 0), footR=(0.03, 0, 0), footL=(0.03, 0, 0),
+        self.stand = pose(self.hanging("RL"), hips=(0, -0.012, 0), pelvis=(0, 0, 0), chest=(0, 0, 0), head=(0, 0, 0),
+                          face=CALM, tools=(0, 0, 0), gaze=(0, 0, 0), brows=(0, 0), footR=(0.03, 0, 0), footL=(0.03, 0, 0),
                           soleR=(0, 6), soleL=(0, 6))
-        self.ready = pose(self.stand, self.fists("L"), hips=(0, -0.1, 0), chest=(6, 0, 0), head=(-4, 0, 0), face=CROSS,
+        self.ready = pose(self.stand, self.fists("L"), hips=(0, -0.07, 0), chest=(6, 0, 0), head=(-4, 0, 0), face=CROSS,
                           **arm("R", (0.3, -0.5, 0.6), (0, 0.1, 1), thumb=(0.1, 1, 0), grip=HOLDING))
 
     def to(self, x, y, z):

@@ -150,6 +150,12 @@ def strand(path, widths, colour, sides=6, steps=None, flat=1.0, up=None, loop=Fa
     return sheet(rows, colour, wrap=True, loop=loop)
 
 
+def cuff(radius, height, colour, sides=12):
+    """A turn-up about y that closes the lower end of a sleeve or a trouser leg."""
+    return turned([(radius * 0.5, 0.01), (radius, 0), (radius + 0.012, height * 0.8), (radius - 0.04, height)],
+                  [rgb(colour) * 0.5, colour, colour, colour], sides)
+
+
 def hoop(centre, axis, radius, width, colour, steps=12, sides=5, flat=1.0):
     """A ring round an axis; `flat` stretches it along the axis."""
     _, u, v = frame(axis, (0.01, 0.02, 1) if abs(unit(axis)[2]) < 0.7 else Y).T

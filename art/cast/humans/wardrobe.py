@@ -6,8 +6,8 @@ from kit.palette import CREAM, INK, ORANGE, PINK, WHITE
 from . import fields as F
 from .figure import ARM, HIP_HEIGHT, KNEE_HEIGHT
 from .sculpt import sculpt
-from .surface import bead, hoop, join, rgb, sheet, strand, turned
-from .vectors import X, Y, Z, around, euler, facing, mix, spline, unit, vec
+from .surface import bead, cuff, hoop, join, rgb, sheet, strand, turned
+from .vectors import X, Y, Z, around, euler, facing, mix, spline, vec
 
 
 class Garment:
@@ -25,9 +25,10 @@ class Garment:
     def normals(self, points):
         return F.normals(self.shape, points, 0.04)
 
-    def band(self, height, width, colour, flat=0.5, lift=0.0, steps=18):
-        places = [(angle, height) for angle in np.arange(steps) * 360 / steps]
-        return strand(self.at(places, lift), width, colour, 4, flat=flat, up=self.normals, loop=True)
+    def band(self, height, width, colour, lift=0.0, steps=18):
+        profile = ((-1, -0.03), (-0.85, 0.024 + lift), (0.85, 0.024 + lift), (1, -0.03))
+        return sheet([self.at([(i * 360 / steps, height + width * up) for i in range(steps)], out)
+                      for up, out in profile], colour, wrap=True)
 
     def ribbon(self, places, widths, colour, steps, lift=0.015, flat=0.35, sides=4):
         path = F.settle(self.shape, spline(self.at(places), steps), lift)
@@ -54,7 +55,7 @@ class Garment:
         return join([bead(self.at(place, lift)[0], (0.085, 0.075, 0.075), colour, 6), *ends])
 
 
-def top(person, colour, sleeve, cuff, hem=1.72, skirt=None, triangles=900, bulk=0.03, flare=0.0):
+def top(person, colour, sleeve, trim, hem=1.72, skirt=None, triangles=900, bulk=0.03, flare=0.0):
     """Returns a garment and its cloth, still to be worn; the cuffs and arms go on at once.
 
     `skirt` is the half width at the hem of a garment that hangs free below the seat.
@@ -64,14 +65,21 @@ def top(person, colour, sleeve, cuff, hem=1.72, skirt=None, triangles=900, bulk=
     if skirt:
         trunk = F.blend(0.08, trunk, _bell(figure, hem, skirt))
     opening = float(figure.arm_radius(sleeve)) + bulk + 0.012 + flare
-    arm = F.common(0.02, F.limb([0 * X, sleeve * X], [figure.arm * 1.08 + bulk, opening]),
-                   F.behind(sleeve * X, X))
+    arm = F.common(0.02, F.limb([0 * X, sleeve * X], [figure.arm + bulk, opening]),
+                   F.behind((sleeve - 0.02) * X, X))
     shape = F.blend(0.07, trunk, F.both_sides(F.placed(arm, figure.shoulder, ARM)))
     cloth = sculpt(F.common(0.03, shape, F.above(hem - 0.03)), colour, triangles, symmetric=True)
-    band = hoop(X * (sleeve - 0.02), X, opening - 0.012, 0.03, cuff, 10, 4, flat=1.7 + flare * 20)
+    band = cuff(opening + 0.01, 0.08 + flare * 2, trim).moved(X * (sleeve + 0.01), euler(roll=90))
     person.wear(figure.top_weights, band.moved(figure.shoulder, ARM).paired())
     person.add_arms(sleeve)
     return Garment(trunk), cloth
+
+
+def hemmed(cloth, hem):
+    """Darkens the closed underside of a skirt, so that it reads as the shade inside."""
+    outer, under = cloth.split(F.above(hem - 0.012))
+    under.colours *= 0.2
+    return outer + under
 
 
 def _bell(figure, hem, width):
@@ -80,13 +88,13 @@ def _bell(figure, hem, width):
         drop = np.clip((1.85 - p[:, 1]) / (1.85 - hem), 0, 1.2)
         across = mix(figure.seat[0] * 0.92, width, drop**0.6)
         deep = mix(figure.seat[1] * 0.92, width * 0.86, drop**0.6)
-        pleats = 0.022 * drop**2 * np.cos(8 * np.arctan2(p[:, 0], p[:, 2]))
+        pleats = 0.012 * drop**2 * np.cos(8 * np.arctan2(p[:, 0], p[:, 2]))
         side = (np.hypot(p[:, 0] / across, p[:, 2] / deep) - 1) * deep - pleats
         return np.maximum(side, p[:, 1] - 1.85)
     return field
 
 
-def trousers(person, colour, hem, cuff, waist=1.85, triangles=520, loose=0.035):
+def trousers(person, colour, hem, trim, waist=1.85, triangles=520, loose=0.035):
     """Returns the cloth, still to be worn; the turn-ups go on at once."""
     figure = person.figure
     heights = [HIP_HEIGHT, max(hem + 0.05, KNEE_HEIGHT), hem]
@@ -94,7 +102,7 @@ def trousers(person, colour, hem, cuff, waist=1.85, triangles=520, loose=0.035):
     leg = F.limb([figure.on_leg(height) for height in heights], radii)
     shape = F.common(0.02, F.blend(0.06, figure.trunk(), F.both_sides(leg)), F.above(hem))
     person.wear(figure.leg_weights,
-                hoop(figure.on_leg(hem + 0.03), Y, radii[-1] - 0.005, 0.03, cuff, 10, 4, flat=2).paired())
+                cuff(radii[-1] + 0.012, 0.11, trim).moved(figure.on_leg(hem - 0.02)).paired())
     return sculpt(shape, colour, triangles, [F.below(waist)], symmetric=True)
 
 
@@ -145,40 +153,42 @@ def duck():
 
 
 def pompom(colour=CREAM):
-    return bead((0, 0.25, 0.3), 0.085, colour, 7)
+    return bead((0, 0.25, 0.3), 0.095, colour, 8)
 
 
 def neckline(person, colour, width=0.04):
-    return hoop(vec(0, 2.955, -0.015), (0, 1, 0.25), person.figure.neck + 0.035, width, colour, 12, 4)
+    return hoop(vec(0, 2.945, -0.025), (0, 1, 0.25), person.figure.neck + 0.03, width, colour, 12, 5)
 
 
 def collar(person, garment, colour):
     """A turned-down collar with two points."""
-    reach = person.figure.neck + 0.05
-    tip = garment.at([(22, 2.72)], 0.025)[0]
-    path = [(0, 3.0, -0.04 - reach), (reach * 0.85, 2.99, -0.04 - reach * 0.6), (reach * 1.1, 2.96, 0.03),
-            (reach * 0.75, 2.88, reach + 0.02), tip]
-    return strand(path, [0.06, 0.065, 0.075, 0.095, 0.025], colour, 4, 7, flat=0.4,
-                  up=lambda p: unit(p - (0, 2.75, -0.03))).paired()
+    reach = person.figure.neck + 0.02
+    angles = np.radians([4, 30, 65, 105, 145, 180])
+    ring = np.column_stack([np.sin(angles), 0 * angles, np.cos(angles)])
+    fold = ring * (reach + 0.015) + (0, 3.0, -0.03) + np.outer([0.13, 0.04, 0, 0, 0, 0], Z * 0.45 - Y)
+    edge = F.settle(garment.shape, ring * (reach + 0.11) + Y * 2.89, 0.03)
+    edge[:2] = garment.at([(24, 2.7), (42, 2.81)], 0.035)
+    rows = [F.settle(garment.shape, edge, -0.02), edge, fold, fold - ring * 0.05 - Y * 0.02]
+    return sheet(rows, [rgb(colour) * 0.7, colour, colour, rgb(colour) * 0.8]).paired()
 
 
 def bathrobe(person, colour, trim, width):
     figure = person.figure
-    robe, cloth = top(person, colour, 0.74, trim, hem=0.86, skirt=width, triangles=1100, bulk=0.045, flare=0.03)
+    robe, cloth = top(person, colour, 0.74, trim, hem=0.86, skirt=width, triangles=1250, bulk=0.045, flare=0.03)
     cloth = cloth.painted(person.face.skin, F.behind(Y * 2.5, (1, -0.42, 0)), F.behind(Y * 2.5, (-1, -0.42, 0)),
                           F.behind(0, -Z))
     shawl = [(180, 2.94), (110, 2.96), (48, 2.88), (19, 2.68)]
-    widths = [0.075, 0.1, 0.105, 0.07, 0.05]
-    over = robe.ribbon(shawl + [(-3, 2.42), (-16, 2.05)], widths, trim, 11, 0.03, 0.55, 5)
-    under = robe.ribbon(shawl + [(-3, 2.42)], widths[:4], trim, 9, 0.015, 0.55, 5).mirrored()
-    person.wear(figure.skirt_weights, cloth, over, under, robe.band(1.98, 0.07, trim, lift=0.01),
-                robe.bow((-16, 1.98), 0.2, trim), robe.band(0.9, 0.06, trim, steps=24),
+    widths = [0.085, 0.11, 0.12, 0.085, 0.05]
+    over = robe.ribbon(shawl + [(-3, 2.42), (-16, 2.05)], widths, trim, 13, 0.035, 0.5, 6)
+    under = robe.ribbon(shawl + [(-3, 2.42)], widths[:4], trim, 10, 0.02, 0.5, 6).mirrored()
+    person.wear(figure.skirt_weights, hemmed(cloth, 0.86), over, under, robe.band(1.98, 0.07, trim, lift=0.01),
+                robe.bow((-16, 1.98), 0.2, trim), robe.band(0.89, 0.07, trim, steps=32),
                 robe.ribbon([(-16, 1.9), (-19, 1.4), (-20, 0.93)], 0.045, trim, 5, 0.005),
                 robe.pocket((48, 1.5), (15, 0.15), mix(rgb(colour), rgb(trim), 0.35)).paired())
     legs(person, 1.0)
 
 
-def dots(shape, centres, radius, colour, lift=0.01, sides=6):
+def dots(shape, centres, radius, colour, lift=0.01, sides=9):
     """Flat spots on the surface of a field."""
     cos, sin = around(sides)
     centres = F.settle(shape, centres)
