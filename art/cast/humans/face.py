@@ -33,13 +33,13 @@ class Expression:
 
 MORPHS = {
     "Blink": dict(upper_lid=-0.36, lower_lid=-0.3, eye_bulge=-0.1, brow_lift=-0.015),
-    "Smile": dict(lower_lid=-0.66, brow_lift=0.025, mouth_width=0.18, corners=0.075, upper_lip=0.008,
-                  lower_lip=0.092, teeth=0.034, tongue=0.034, cheeks=0.025, jaw=0.015),
+    "Smile": dict(lower_lid=-0.66, brow_lift=0.025, mouth_width=0.18, corners=0.075,
+                  upper_lip=0.008, lower_lip=0.092, teeth=0.034, tongue=0.034, cheeks=0.025,
+                  jaw=0.015),
     "Angry": dict(upper_lid=0.4, lower_lid=-0.72, lid_slant=0.5, brow_lift=-0.06, brow_slant=0.062,
                   mouth_width=0.16, corners=-0.055, upper_lip=0.025, lower_lip=0.05, teeth=0.062),
     "Open": dict(mouth_width=0.105, corners=-0.05, upper_lip=0.03, lower_lip=0.115, teeth=0.022,
-                 tongue=0.055, jaw=0.055),
-}
+                 tongue=0.055, jaw=0.055), }
 
 
 @dataclass
@@ -66,27 +66,36 @@ class Face:
     def at(self, across, up, lift=0.0):
         """Points on the face, `lift` above it."""
         across, up, lift = np.broadcast_arrays(*np.atleast_1d(across, up, lift))
-        rays = unit(np.column_stack([across, up, np.sqrt(np.maximum(0.27 - across**2 - up**2, 0.01))]))
+        rays = unit(
+            np.column_stack([across, up,
+                             np.sqrt(np.maximum(0.27 - across**2 - up**2, 0.01))]))
         front = F.blend(0, self.skull(), self.beard) if self.beard else self.skull()
         return F.emerge(front, np.zeros(3), rays) + rays * lift[:, None]
 
     def head(self, neck, hidden_by):
         """The skin of the head and neck, less what lies deep inside `hidden_by`."""
         tip = self.at(0, -0.115)[0] + Z * self.nose[2] * 0.35
-        nose = F.blend(0.03, F.ball(tip, self.nose),
-                       F.both_sides(F.ball(tip + vec(0.75, -0.3, -0.45) * self.nose, self.nose[1] * 0.62)))
+        nose = F.blend(
+            0.03, F.ball(tip, self.nose),
+            F.both_sides(F.ball(tip + vec(0.75, -0.3, -0.45) * self.nose, self.nose[1] * 0.62)))
         ear_at, ear_turn = vec(self.width + 0.025, -0.07, 0), euler(0, -28, -10)
         ear = F.carve(0.025, F.ball(ear_at, (0.09, 0.125, 0.055), ear_turn),
                       F.ball(ear_at + (0.0, 0, 0.055), (0.045, 0.07, 0.04), ear_turn))
-        throat = F.limb([(0, -0.3, -0.07), (0, -0.62, -0.07), (0, -0.9, -0.07)], [neck, neck, neck + 0.03])
+        throat = F.limb([(0, -0.3, -0.07), (0, -0.62, -0.07), (0, -0.9, -0.07)],
+                        [neck, neck, neck + 0.03])
         shape = F.blend(0.04, self.skull(), nose, F.both_sides(ear), throat)
-        skin = sculpt(shape, self.skin, 1000, [F.above(-0.8), F.outside(F.grown(hidden_by, -0.035))],
-                      cell=0.016, symmetric=True, evenness=0.002)
+        skin = sculpt(shape, self.skin, 1000,
+                      [F.above(-0.8), F.outside(F.grown(hidden_by, -0.035))], cell=0.016,
+                      symmetric=True, evenness=0.002)
         # Normals tipped upward keep the lower face out of the shade of a high sun.
-        skin.normals = unit(skin.normals + np.outer(glow(skin.points, (0, -0.3, 0.4), 0.6), Y * 0.45))
+        skin.normals = unit(skin.normals +
+                            np.outer(glow(skin.points, (0, -0.3, 0.4), 0.6), Y * 0.45))
         cheek = self.at(0.3, -0.16)[0]
-        return skin.tinted(BLUSH, F.both_sides(lambda p: self.blush * np.maximum.reduce(
-            [glow(p, cheek, 0.19), 0.8 * glow(p, tip + Z * 0.05, 0.15), 0.7 * glow(p, ear_at, 0.14)])))
+        return skin.tinted(
+            BLUSH,
+            F.both_sides(lambda p: self.blush * np.maximum.reduce([
+                glow(p, cheek, 0.19), 0.8 * glow(p, tip + Z * 0.05, 0.15), 0.7 * glow(
+                    p, ear_at, 0.14)])))
 
     def _on_eye(self, x, y, dome, lift):
         """x and y are in eye radii; x grows towards the ear."""
@@ -96,9 +105,10 @@ class Face:
     def _disc(self, centre, rings, look, lift, sides):
         cos, sin = around(sides)
         squash = self.eye[0] / self.eye[1] if rings[0][0] < 1 else 1
-        rows = [self._on_eye(centre[0] + cos * r, centre[1] + sin * r * mix(squash, 1, 0.5),
-                             0.03 * look.eye_bulge, lift * max(look.eye_bulge, 0))[:sides if r else 1]
-                for r, _ in rings]
+        rows = [
+            self._on_eye(centre[0] + cos * r,
+                         centre[1] + sin * r * mix(squash, 1, 0.5), 0.03 * look.eye_bulge,
+                         lift * max(look.eye_bulge, 0))[:sides if r else 1] for r, _ in rings]
         return sheet(rows, [colour for _, colour in rings], wrap=True)
 
     def eye_white(self, look):
@@ -110,7 +120,8 @@ class Face:
         rings = [(0.68, iris * 0.3), (0.58, iris), (0.37, iris), (0.35, INK), (0, INK)]
         disc = self._disc((-0.12, -0.02), rings, look, 0.009, 14)
         disc = disc.tinted(INK, lambda p: 0.7 * ramp(p[:, 1], 0.0, 0.12))
-        return disc + self._disc((-0.12 + 0.24 * side, 0.24), [(0.17, WHITE), (0, WHITE)], look, 0.012, 7)
+        return disc + self._disc((-0.12 + 0.24 * side, 0.24), [(0.17, WHITE),
+                                                               (0, WHITE)], look, 0.012, 7)
 
     def eyelids(self, look):
         angles = np.linspace(np.pi, 0, 9)
@@ -120,7 +131,8 @@ class Face:
         def lid(low, high, colour, shares, dome):
             rows = [self._on_eye(x, mix(low, high, t), dome, 0.005) for t in shares]
             skin = sheet(rows, colour)
-            return Surface(skin.points, skin.faces, skin.colours, F.normals(self.skull(), skin.points))
+            return Surface(skin.points, skin.faces, skin.colours,
+                           F.normals(self.skull(), skin.points))
 
         shade = rgb(self.skin) * (0.9, 0.78, 0.78)
         edge = self._on_eye(x, top, 0.048, 0.007)
@@ -128,15 +140,17 @@ class Face:
         if self.lashes:
             edge[-1] = self._on_eye(1.3, 0.3, 0, 0.02)
             widths = [0.005, 0.013, 0.018, 0.023, 0.006]
-        return join([lid(top, arc * 1.08, [shade, shade, self.skin, self.skin], (0, 0.35, 0.7, 1), 0.048),
-                     lid(-arc * 1.08, bottom, [self.skin, shade], (0, 1), 0.038),
-                     strand(edge, widths, INK, 4, up=Z)])
+        return join([
+            lid(top, arc * 1.08, [shade, shade, self.skin, self.skin], (0, 0.35, 0.7, 1), 0.048),
+            lid(-arc * 1.08, bottom, [self.skin, shade], (0, 1), 0.038),
+            strand(edge, widths, INK, 4, up=Z)])
 
     def eyebrow(self, look):
         t = np.linspace(-1, 1, 5)
         height = EYE_AT[1] + self.eye[1] + 0.055 + look.brow_lift + look.brow_slant * t
         path = self.at(0.195 + 0.11 * t, height + 0.03 * (1 - t * t) - 0.012 * t, 0.022)
-        return strand(path, self.brow_width * vec(0.85, 1.05, 0.5), self.brow, 5, flat=0.7, up=unit(path[2]))
+        return strand(path, self.brow_width * vec(0.85, 1.05, 0.5), self.brow, 5, flat=0.7,
+                      up=unit(path[2]))
 
     def mouth(self, look):
         angles = np.linspace(np.pi - 0.1, 0.1, 13)
@@ -146,18 +160,20 @@ class Face:
         top, bottom = line + look.upper_lip * arc, line - look.lower_lip * arc
 
         def band(low, high, colour, lift, rows=2):
-            strip = sheet([self.at(x, mix(low, high, s), lift) for s in np.linspace(0, 1, rows)], colour)
+            strip = sheet([self.at(x, mix(low, high, s), lift) for s in np.linspace(0, 1, rows)],
+                          colour)
             # Facing the light keeps the teeth white, though the mouth looks down.
             strip.normals[:] = unit((0, 0.5, 1))
             return strip
 
         outline = np.vstack([self.at(x, top, 0.012), self.at(x, bottom, 0.012)[-2:0:-1]])
         fullness = np.concatenate([arc * 0.7, arc[-2:0:-1]]) * (0.012 if self.lips else 0.002)
-        return join([band(bottom, top, THROAT, 0.007, 3),
-                     band(top - look.teeth * arc**0.7, top, WHITE, 0.014),
-                     band(bottom, bottom + look.tongue * arc**3, TONGUE, 0.013),
-                     strand(outline, 0.007 + fullness, self.lips or rgb(self.skin) * (0.5, 0.24, 0.24), 3,
-                            flat=0.8, up=unit, loop=True)])
+        return join([
+            band(bottom, top, THROAT, 0.007, 3),
+            band(top - look.teeth * arc**0.7, top, WHITE, 0.014),
+            band(bottom, bottom + look.tongue * arc**3, TONGUE, 0.013),
+            strand(outline, 0.007 + fullness, self.lips or rgb(self.skin) * (0.5, 0.24, 0.24), 3,
+                   flat=0.8, up=unit, loop=True)])
 
 
 def flexed(surface, look):

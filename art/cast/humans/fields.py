@@ -11,6 +11,7 @@ def ball(centre, radii, rotation=np.eye(3)):
         q = (p - centre) @ rotation / radii
         reach = np.maximum(length(q), 1e-6)
         return (reach - 1) * reach / np.maximum(length(q / radii), 1e-6)
+
     return field
 
 
@@ -23,6 +24,7 @@ def limb(points, radii):
         axis = points[i + 1] - points[i]
         t = np.clip((p - points[i]) @ axis / (axis @ axis), 0, 1)
         return length(p - points[i] - t[:, None] * axis) - mix(radii[i], radii[i + 1], t)
+
     return lambda p: np.min([segment(p, i) for i in range(len(points) - 1)], axis=0)
 
 
@@ -41,12 +43,14 @@ def below(height):
 
 def blend(softness, *fields):
     """The union, with its creases filled over the given width."""
+
     def field(p):
         a = fields[0](p)
         for other in fields[1:]:
             b = other(p)
-            a = np.minimum(a, b) - np.maximum(softness - abs(a - b), 0) ** 2 / (4 * softness + 1e-9)
+            a = np.minimum(a, b) - np.maximum(softness - abs(a - b), 0)**2 / (4 * softness + 1e-9)
         return a
+
     return field
 
 

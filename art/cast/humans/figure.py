@@ -18,15 +18,16 @@ FIST_CENTRE = (KNUCKLE - 0.03, -0.095, 0)
 # Each tool has a bone in the right fist, which a clip scales up to bring the tool out.
 TOOLS = ("Book", "Spoon", "Mallet")
 
-_TRUNK = {"Hips": None, "Spine": "Hips", "Belly": "Spine", "Chest": "Spine", "Neck": "Chest",
-          "Head": "Neck", "Hair": "Head"}
-_SIDE = {"Eye": "Head", "Brow": "Head", "Collar": "Chest", "Arm": "Collar", "Forearm": "Arm",
-         "Hand": "Forearm", "Thumb": "Hand", "Index": "Hand", "IndexTip": "Index",
-         "Fingers": "Hand", "FingerTips": "Fingers", "Thigh": "Hips", "Shin": "Thigh",
-         "Foot": "Shin"}
-PARENTS = {**_TRUNK, **{bone + side: parent + side * (parent in _SIDE)
-                        for side in "LR" for bone, parent in _SIDE.items()},
-           **dict.fromkeys(TOOLS, "HandR")}
+_TRUNK = {
+    "Hips": None, "Spine": "Hips", "Belly": "Spine", "Chest": "Spine", "Neck": "Chest",
+    "Head": "Neck", "Hair": "Head"}
+_SIDE = {
+    "Eye": "Head", "Brow": "Head", "Collar": "Chest", "Arm": "Collar", "Forearm": "Arm",
+    "Hand": "Forearm", "Thumb": "Hand", "Index": "Hand", "IndexTip": "Index", "Fingers": "Hand",
+    "FingerTips": "Fingers", "Thigh": "Hips", "Shin": "Thigh", "Foot": "Shin"}
+_PAIRS = {bone + side: parent + side if parent in _SIDE else parent
+          for side in "LR" for bone, parent in _SIDE.items()}
+PARENTS = {**_TRUNK, **_PAIRS, **dict.fromkeys(TOOLS, "HandR")}
 BONES = list(PARENTS)
 _OTHER_SIDE = [BONES.index(b[:-1] + "LR"[b[-1] == "L"] if b[:-1] in _SIDE else b) for b in BONES]
 
@@ -43,10 +44,12 @@ def _hand_over(weights, bone, share):
 
 
 def _sided(right_weights):
+
     def weights(self, p):
         left = p[:, :1] < 0
         right = right_weights(self, np.where(left, p * MIRROR, p))
         return np.where(left, right[:, _OTHER_SIDE], right)
+
     return weights
 
 
@@ -74,19 +77,21 @@ class Figure:
         return vec(self.stance, height, forward)
 
     def joints(self):
-        trunk = {"Hips": (0, 1.65, 0), "Spine": (0, 1.95, 0), "Belly": (0, 2.0, 0.2),
-                 "Chest": (0, 2.35, 0), "Neck": (0, 2.92, -0.03), "Head": (0, 3.14, -0.02),
-                 "Hair": HEAD + (0, 0.3, -0.2)}
-        right = {"Eye": HEAD + (0.13, 0.02, 0.29), "Brow": HEAD + (0.18, 0.22, 0.4),
-                "Collar": (0.1, 2.68, -0.02), "Arm": self.shoulder, "Forearm": self.on_arm(ELBOW, 0, 0),
-                "Hand": self.on_arm(WRIST, 0, 0), "Thumb": self.on_arm(*THUMB_ROOT),
-                "Index": self.on_arm(KNUCKLE, 0, 0.1), "IndexTip": self.on_arm(MID_FINGER, 0, 0.1),
-                "Fingers": self.on_arm(KNUCKLE, 0, 0), "FingerTips": self.on_arm(MID_FINGER - 0.01, 0, 0),
-                "Thigh": self.on_leg(HIP_HEIGHT), "Shin": self.on_leg(KNEE_HEIGHT),
-                "Foot": self.on_leg(ANKLE_HEIGHT)}
-        joints = {**trunk, **{bone + side: np.multiply(at, flip) for bone, at in right.items()
-                              for side, flip in (("R", 1), ("L", MIRROR))}}
-        joints.update(dict.fromkeys(TOOLS, self.on_arm(*FIST_CENTRE)))
+        trunk = {
+            "Hips": (0, 1.65, 0), "Spine": (0, 1.95, 0), "Belly": (0, 2.0, 0.2),
+            "Chest": (0, 2.35, 0), "Neck": (0, 2.92, -0.03), "Head": (0, 3.14, -0.02),
+            "Hair": HEAD + (0, 0.3, -0.2)}
+        right = {
+            "Eye": HEAD + (0.13, 0.02, 0.29), "Brow": HEAD + (0.18, 0.22, 0.4),
+            "Collar": (0.1, 2.68, -0.02), "Arm": self.shoulder, "Forearm": self.on_arm(ELBOW, 0, 0),
+            "Hand": self.on_arm(WRIST, 0, 0), "Thumb": self.on_arm(*THUMB_ROOT),
+            "Index": self.on_arm(KNUCKLE, 0, 0.1), "IndexTip": self.on_arm(MID_FINGER, 0, 0.1),
+            "Fingers": self.on_arm(KNUCKLE, 0, 0),
+            "FingerTips": self.on_arm(MID_FINGER - 0.01, 0, 0), "Thigh": self.on_leg(HIP_HEIGHT),
+            "Shin": self.on_leg(KNEE_HEIGHT), "Foot": self.on_leg(ANKLE_HEIGHT)}
+        joints = {**trunk, **dict.fromkeys(TOOLS, self.on_arm(*FIST_CENTRE))}
+        for bone, at in right.items():
+            joints.update({bone + "R": at, bone + "L": at * MIRROR})
         return dict(zip(BONES, self.stretched(np.array([joints[bone] for bone in BONES], float))))
 
     def stretched(self, points):
@@ -94,18 +99,23 @@ class Figure:
         return points + np.outer(np.clip((points[:, 1] - 0.4) / 1.1, 0, 1), (0, self.taller, 0))
 
     def trunk(self):
-        masses = [F.ball((0, 2.5, -0.02), (self.chest[0], 0.42, self.chest[1])),
-                  F.ball((0, 2.05, self.paunch), (self.waist[0], 0.46, self.waist[1])),
-                  F.ball((0, 1.66, -0.02), (self.seat[0], 0.34, self.seat[1]))]
+        masses = [
+            F.ball((0, 2.5, -0.02), (self.chest[0], 0.42, self.chest[1])),
+            F.ball((0, 2.05, self.paunch), (self.waist[0], 0.46, self.waist[1])),
+            F.ball((0, 1.66, -0.02), (self.seat[0], 0.34, self.seat[1]))]
         trunk = F.blend(0.2, *masses)
         if self.bust:
-            bust = F.ball((0, 2.43, self.chest[1] - 0.14 + self.bust), (self.chest[0] * 0.8, 0.19, 0.19))
+            bust = F.ball((0, 2.43, self.chest[1] - 0.14 + self.bust),
+                          (self.chest[0] * 0.8, 0.19, 0.19))
             trunk = F.blend(0.14, trunk, bust)
-        return F.blend(0.12, trunk, F.both_sides(F.limb([(0, 2.8, -0.03), self.shoulder], [0.15, self.arm * 0.9])))
+        return F.blend(
+            0.12, trunk,
+            F.both_sides(F.limb([(0, 2.8, -0.03), self.shoulder], [0.15, self.arm * 0.9])))
 
     def arm_radius(self, along):
-        return np.interp(along, [0, ELBOW, ELBOW + 0.16, WRIST],
-                         [self.arm * 1.08, self.arm * 0.86, self.arm * 0.94, 0.035 + self.arm * 0.33])
+        return np.interp(
+            along, [0, ELBOW, ELBOW + 0.16, WRIST],
+            [self.arm * 1.08, self.arm * 0.86, self.arm * 0.94, 0.035 + self.arm * 0.33])
 
     def bare_arm(self, end=WRIST):
         """In arm space."""
@@ -130,7 +140,8 @@ class Figure:
         weights = _hand_over(weights, "HandR", ramp(along, WRIST - 0.14, WRIST + 0.07))
         tip = ramp(along, MID_FINGER - 0.045, MID_FINGER + 0.03)
         fingers = _hand_over(_hand_over(rigid("FingersR")(p), "FingerTipsR", tip),
-                             _hand_over(rigid("IndexR")(p), "IndexTipR", tip), ramp(across, 0.065, 0.085))
+                             _hand_over(rigid("IndexR")(p), "IndexTipR", tip),
+                             ramp(across, 0.065, 0.085))
         weights = _hand_over(weights, fingers, ramp(along, KNUCKLE - 0.05, KNUCKLE + 0.04))
         thumb = ramp(across - 0.45 * np.maximum(along - WRIST - 0.13, 0), 0.08, 0.15)
         return _hand_over(weights, "ThumbR", thumb * ramp(along, WRIST, WRIST + 0.08))
@@ -147,7 +158,8 @@ class Figure:
     @_sided
     def leg_weights(self, p):
         height = p[:, 1]
-        leg = _hand_over(rigid("ThighR")(p), "ShinR", ramp(height, KNEE_HEIGHT + 0.16, KNEE_HEIGHT - 0.16))
+        leg = _hand_over(
+            rigid("ThighR")(p), "ShinR", ramp(height, KNEE_HEIGHT + 0.16, KNEE_HEIGHT - 0.16))
         leg = _hand_over(leg, "FootR", ramp(height, 0.42, 0.24))
         apart = np.maximum(ramp(p[:, 0], 0, 0.16), ramp(height, 1.3, 1.1))
         return _hand_over(self._spine_weights(p), leg, ramp(height, 1.68, 1.2) * apart)

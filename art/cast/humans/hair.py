@@ -9,7 +9,8 @@ from .vectors import X, Y, Z, ramp, spline, unit
 
 def toward(places):
     yaw, pitch = np.radians(np.reshape(places, (-1, 2))).T
-    return np.outer(np.sin(yaw) * np.cos(pitch), X) + np.outer(np.sin(pitch), Y) + np.outer(np.cos(yaw) * np.cos(pitch), Z)
+    return np.outer(np.sin(yaw) * np.cos(pitch), X) + np.outer(np.sin(pitch), Y) + np.outer(
+        np.cos(yaw) * np.cos(pitch), Z)
 
 
 def on_scalp(face, places, lift=0.0):
@@ -19,11 +20,13 @@ def on_scalp(face, places, lift=0.0):
 
 def scalp(face, thickness, forehead=0.36, nape=-0.36):
     """A close layer of hair that leaves the face and the ears free."""
+
     def hairline(p):
         angle = np.degrees(np.arctan2(abs(p[:, 0]), p[:, 2]))
         height = np.interp(angle, [0, 35, 62, 76, 86, 102, 122, 180],
                            [forehead, forehead - 0.03, 0.16, -0.03, 0.06, 0.04, nape + 0.1, nape])
         return (height - p[:, 1]) * 0.8
+
     return F.common(0.05, F.grown(face.skull(), thickness), hairline)
 
 
@@ -46,7 +49,8 @@ def mass(face, shape, colour, triangles, symmetric=True):
 def lock(face, places, widths, colour, lift=0.05, steps=6, flat=0.55):
     """A flattened tress that follows the scalp."""
     lifts = spline(lift, steps) if np.ndim(lift) else lift
-    return strand(on_scalp(face, spline(places, steps), lifts), widths, colour, 6, flat=flat, up=unit)
+    return strand(on_scalp(face, spline(places, steps), lifts), widths, colour, 6, flat=flat,
+                  up=unit)
 
 
 def glossy(hair, colour):

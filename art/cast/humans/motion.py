@@ -3,18 +3,23 @@ from dataclasses import dataclass
 from typing import Callable
 
 import numpy as np
+from mathutils import Matrix, Quaternion
 
 from .posing import place, solve
-from .vectors import euler, hermite, length, ramp, unit, vec
+from .vectors import euler, frame, hermite, length, ramp, unit, vec
 
 RATE = 30
-OPEN, RELAXED, FIST, POINTING, HOLDING = (-0.1, -0.08, -0.1), (0.18, 0.32, 0.25), (1, 1, 1), (0.1, 1, 1), (0.85, 0.85, 0.9)
+OPEN, RELAXED, FIST, POINTING, HOLDING = (-0.1, -0.08,
+                                          -0.1), (0.18, 0.32,
+                                                  0.25), (1, 1, 1), (0.1, 1, 1), (0.85, 0.85, 0.9)
 # Seconds by which looser parts follow the body.
 _LAG = {"head": 0.05, "pointL": 0.06, "thumbL": 0.06, "wristL": 0.025, "gaze": -0.06}
 
 
 def pose(*bases, **controls):
-    return {name: np.array(value, float) for layer in (*bases, controls) for name, value in layer.items()}
+    return {
+        name: np.array(value, float) for layer in (*bases, controls)
+        for name, value in layer.items()}
 
 
 def arm(sides, wrist, point, palm=None, thumb=None, elbow=(0.6, -0.6, -0.6), grip=RELAXED):
@@ -32,29 +37,51 @@ def wave(time, period, phase=0.0):
     return np.sin(2 * np.pi * (time / period + phase))
 
 
-def through(keys):
-    """A function of time through {time: pose} that flows past keys without overshooting them."""
-    times = np.array(sorted(keys))
-    curves = {}
-    for name in keys[times[0]]:
-        values = np.array([keys[time][name] for time in times])
-        rates = np.diff(values, axis=0) / np.diff(times)[:, None]
-        product, total = rates[:-1] * rates[1:], rates[:-1] + rates[1:]
-        slopes = np.zeros_like(values)
-        slopes[1:-1] = np.divide(2 * product, total, out=np.zeros_like(total), where=product > 0)
-        curves[name] = values, slopes
+def _curve(times, values):
+    """A function of time that flows past the values without overshooting them."""
+    values = np.array(values)
+    rates = np.diff(values, axis=0) / np.diff(times)[:, None]
+    product, total = rates[:-1] * rates[1:], rates[:-1] + rates[1:]
+    slopes = np.zeros_like(values)
+    slopes[1:-1] = np.divide(2 * product, total, out=np.zeros_like(total), where=product > 0)
 
     def at(time):
         i = np.clip(np.searchsorted(times, time) - 1, 0, len(times) - 2)
         span = times[i + 1] - times[i]
         t = np.clip((time - times[i]) / span, 0, 1)
-        result = {name: hermite(v[i], s[i] * span, v[i + 1], s[i + 1] * span, t) for name, (v, s) in curves.items()}
-        # Hands travel on arcs about the shoulder rather than cutting across.
-        for name in ("wristR", "wristL"):
-            if name in curves:
-                reach = hermite(length(curves[name][0][i]), 0, length(curves[name][0][i + 1]), 0, t)
-                result[name] = unit(result[name]) * reach
+        return hermite(values[i], slopes[i] * span, values[i + 1], slopes[i + 1] * span, t)
+
+    return at
+
+
+def _hand_turns(poses, side):
+    """Quaternions, since blending the two directions flips the hand when they cross."""
+    turns = [Matrix(frame(each["point" + side], each["thumb" + side]).tolist()).to_quaternion()
+             for each in poses]
+    for before, turn in zip(turns, turns[1:]):
+        if turn.dot(before) < 0:
+            turn.negate()
+    return turns
+
+
+def through(keys):
+    """A function of time through {time: pose}."""
+    times = np.array(sorted(keys))
+    poses = [keys[time] for time in times]
+    curves = {name: _curve(times, [each[name] for each in poses]) for name in poses[0]}
+    hands = {side: _curve(times, _hand_turns(poses, side)) for side in "RL"}
+    reaches = {side: _curve(times, [[length(each["wrist" + side])] for each in poses])
+               for side in "RL"}
+
+    def at(time):
+        result = {name: curve(time) for name, curve in curves.items()}
+        for side in "RL":
+            hand = np.array(Quaternion(unit(hands[side](time))).to_matrix())
+            result["point" + side], _, result["thumb" + side] = hand.T
+            # Hands travel on arcs about the shoulder rather than cutting across.
+            result["wrist" + side] = unit(result["wrist" + side]) * reaches[side](time)
         return result
+
     return at
 
 
@@ -73,13 +100,15 @@ class Clip:
     blinks: tuple = ()
 
     def pose(self, time):
+
         def sample(when):
             return self.at(when % self.seconds if self.loops else np.clip(when, 0, self.seconds))
+
         result = {**sample(time), **{name: sample(time - lag)[name] for name, lag in _LAG.items()}}
         return {**result, "face": blinking(result["face"], time, self.blinks)}
 
     def times(self):
-        return [frame / RATE for frame in range(round(self.seconds * RATE) + 1)]
+        return [i / RATE for i in range(round(self.seconds * RATE) + 1)]
 
     def frames(self, joints):
         """(turns, offsets, pose) for every frame, the last one included."""

@@ -20,6 +20,7 @@ class Body:
 
 
 class Person:
+
     def __init__(self, figure, face):
         self.figure, self.face = figure, face
         self.always_holds = self.pastime = None
@@ -44,7 +45,8 @@ class Person:
         face = self.face
         skin = face.head(self.figure.neck, hair)
         self.wear_on_face(lambda look: skin, self.figure.head_weights, shade=0.6)
-        self.wear_on_face(lambda look: (face.eye_white(look) + face.eyelids(look)).paired() + face.mouth(look))
+        self.wear_on_face(lambda look:
+                          (face.eye_white(look) + face.eyelids(look)).paired() + face.mouth(look))
         self.wear_on_face(lambda look: face.eye_iris(look, 1), rigid("EyeR"))
         self.wear_on_face(lambda look: face.eye_iris(look, -1).mirrored(), rigid("EyeL"))
         self.wear_on_face(face.eyebrow, rigid("BrowR"))
@@ -54,16 +56,20 @@ class Person:
         """Bare arms and hands, from just inside a sleeve of the given length."""
         girth = 0.03 + self.figure.arm * 0.055
         palm = F.ball((WRIST + 0.14, 0, 0), (0.15, girth + 0.022, 0.135))
-        fingers = [F.limb([(KNUCKLE - 0.03, 0.005, z * 0.9), (KNUCKLE + reach / 2, 0.003, z * 1.14),
-                           (KNUCKLE + reach, -0.012, z * 1.3)], [girth, girth, girth * 0.88])
-                   for z, reach in ((0.105, 0.19), (0.033, 0.21), (-0.039, 0.19), (-0.108, 0.14))]
-        thumb = F.limb([THUMB_ROOT, THUMB_ROOT + (0.06, -0.02, 0.1), THUMB_ROOT + (0.14, -0.03, 0.16)],
-                       [girth * 1.5, girth * 1.15, girth])
-        shape = F.blend(0.035, F.blend(0.06, self.figure.bare_arm(), palm), F.blend(0, *fingers), thumb)
+        fingers = [
+            F.limb([(KNUCKLE - 0.03, 0.005, z * 0.9), (KNUCKLE + reach / 2, 0.003, z * 1.14),
+                    (KNUCKLE + reach, -0.012, z * 1.3)], [girth, girth, girth * 0.88])
+            for z, reach in ((0.105, 0.19), (0.033, 0.21), (-0.039, 0.19), (-0.108, 0.14))]
+        thumb = F.limb(
+            [THUMB_ROOT, THUMB_ROOT + (0.06, -0.02, 0.1), THUMB_ROOT + (0.14, -0.03, 0.16)],
+            [girth * 1.5, girth * 1.15, girth])
+        shape = F.blend(0.035, F.blend(0.06, self.figure.bare_arm(), palm), F.blend(0, *fingers),
+                        thumb)
         arm = sculpt(shape, self.face.skin, 640 - 120 * sleeve, [F.behind(X * (sleeve - 0.08), -X)],
                      cell=0.011, evenness=0.0015)
-        arm = arm.tinted(rgb(self.face.skin) * (1, 0.72, 0.68),
-                         lambda p: 0.7 * glow(p, vec(KNUCKLE + 0.2, 0, 0), 0.35))
+        arm = arm.tinted(
+            rgb(self.face.skin) * (1, 0.72, 0.68),
+            lambda p: 0.7 * glow(p, vec(KNUCKLE + 0.2, 0, 0), 0.35))
         self.wear(self.figure.arm_weights, arm.moved(self.figure.shoulder, ARM).paired())
 
     def body(self):
@@ -72,7 +78,8 @@ class Person:
         surface = join(surfaces)
         strength = np.repeat(shades, [len(each.points) for each in surfaces])
         receives = strength > 0
-        shadow = strength[receives] * _occlusion(solid, surface.points[receives], surface.normals[receives])
+        shadow = strength[receives] * _occlusion(solid, surface.points[receives],
+                                                 surface.normals[receives])
         surface.colours[receives] *= mix(1, vec(0.42, 0.27, 0.32), shadow[:, None])
         surface.points = self.figure.stretched(surface.points)
         return Body(surface, _strongest_four(np.vstack(weights)), np.vstack(morphs))
@@ -94,5 +101,5 @@ def _occlusion(solid, points, normals, rays=48, reach=0.35):
         for ray in (fan @ frame(normal, unit((0.01, 0.8, 0.6))).T).tolist():
             _, wall, _, distance = tree.ray_cast(start, ray, reach)
             if wall is not None and wall.dot(ray) < 0:
-                shadow[i] += 1 - (distance / reach) ** 2
+                shadow[i] += 1 - (distance / reach)**2
     return np.minimum(1.3 * shadow / rays, 1)

@@ -54,11 +54,12 @@ def _arm(pose, side, collar_length):
     forearm = forearm @ turn(X, twist * 0.5 * ramp(abs(twist), 180, 130))
     index, fingers, thumb = pose["grip" + side]
     curl = -ARM[:, 2]
-    return {"Collar": collar, "Arm": collar.T @ arm @ ARM.T, "Forearm": ARM @ arm.T @ forearm @ ARM.T,
-            "Hand": ARM @ forearm.T @ hand @ ARM.T,
-            "Index": turn(curl, 78 * index), "IndexTip": turn(curl, 88 * index),
-            "Fingers": turn(curl, 78 * fingers), "FingerTips": turn(curl, 88 * fingers),
-            "Thumb": turn(ARM @ vec(0.9, 0.55, -0.2), 72 * thumb)}
+    return {
+        "Collar": collar, "Arm": collar.T @ arm @ ARM.T, "Forearm": ARM @ arm.T @ forearm @ ARM.T,
+        "Hand": ARM @ forearm.T @ hand @ ARM.T, "Index": turn(curl, 78 * index),
+        "IndexTip": turn(curl, 88 * index), "Fingers": turn(curl, 78 * fingers),
+        "FingerTips": turn(curl, 88 * fingers), "Thumb": turn(ARM @ vec(0.9, 0.55, -0.2),
+                                                              72 * thumb)}
 
 
 def _leg(pose, side, joints):
@@ -70,7 +71,8 @@ def _leg(pose, side, joints):
     pivot = _TOE if pitch > 0 else _HEEL
     ankle = joints["FootR"] + pose["foot" + side] + euler(0, yaw) @ pivot - foot @ pivot
     upper, lower, hinge = _bend(hip, ankle, length(joints["ShinR"] - joints["ThighR"]),
-                                length(joints["FootR"] - joints["ShinR"]), pelvis @ euler(0, yaw) @ Z)
+                                length(joints["FootR"] - joints["ShinR"]),
+                                pelvis @ euler(0, yaw) @ Z)
     thigh, shin = (frame(bone, hinge) @ frame(-Y, X).T for bone in (upper, lower))
     return {"Thigh": pelvis.T @ thigh, "Shin": thigh.T @ shin, "Foot": shin.T @ foot}
 
@@ -78,12 +80,15 @@ def _leg(pose, side, joints):
 def solve(pose, joints):
     """Returns each bone's turn relative to its parent, and the offsets of the bones that slide."""
     turns = {bone: np.eye(3) for bone in PARENTS}
-    turns.update(Hips=euler(*pose["pelvis"]), Spine=euler(*pose["chest"] / 2), Chest=euler(*pose["chest"] / 2),
-                 Neck=euler(*pose["head"] * 0.4), Head=euler(*pose["head"] * 0.6))
+    turns.update(Hips=euler(*pose["pelvis"]), Spine=euler(*pose["chest"] / 2),
+                 Chest=euler(*pose["chest"] / 2), Neck=euler(*pose["head"] * 0.4),
+                 Head=euler(*pose["head"] * 0.6))
     offsets = {"Hips": pose["hips"], "Belly": np.zeros(3)}
     right, up, crossed = pose["gaze"]
     for (side, flip), lift in zip(_FLIPS.items(), pose["brows"]):
-        limbs = {**_arm(pose, side, joints["ArmR"][0] - joints["CollarR"][0]), **_leg(pose, side, joints)}
+        limbs = {
+            **_arm(pose, side, joints["ArmR"][0] - joints["CollarR"][0]),
+            **_leg(pose, side, joints)}
         turns.update({bone + side: flip @ each @ flip for bone, each in limbs.items()})
         turns["Eye" + side] = euler(-9 * up, 9 * (right - crossed * flip[0, 0]))
         offsets["Brow" + side] = vec(0, 0.045, -0.018) * lift

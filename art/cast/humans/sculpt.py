@@ -17,7 +17,8 @@ def _bounds(field):
 def _net(field, cell):
     """One vertex in each grid cell that the surface crosses, one quad on each edge it crosses."""
     low, high = _bounds(field)
-    grid = np.stack(np.meshgrid(*(np.arange(a, b, cell) for a, b in zip(low, high)), indexing="ij"), -1)
+    grid = np.stack(np.meshgrid(*(np.arange(a, b, cell) for a, b in zip(low, high)), indexing="ij"),
+                    -1)
     inside = np.pad(field(grid.reshape(-1, 3)).reshape(grid.shape[:3]) < 0, 1)
     steps = np.eye(3, dtype=int)
     quads = []

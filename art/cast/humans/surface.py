@@ -10,6 +10,7 @@ def rgb(colour):
 
 
 class Surface:
+
     def __init__(self, points, faces, colour, normals=None):
         self.points = np.array(points, float)
         self.faces = np.array(faces, int).reshape(-1, 3)
@@ -72,6 +73,7 @@ class Surface:
         def part(faces):
             used, faces = np.unique(np.array(faces, int), return_inverse=True)
             return Surface(points[used], faces, colours[used], normals[used])
+
         return part(sides[True]), part(sides[False])
 
     def painted(self, colour, *fields, lift=0.0):
@@ -87,8 +89,9 @@ class Surface:
             rim, edges = np.unique(edges, return_inverse=True)
             a, b = edges.reshape(-1, 2).T
             walls = np.column_stack([b, a, a + len(rim), b, a + len(rim), b + len(rim)])
-            parts.append(Surface(np.vstack([raised[rim], patch.points[rim]]), walls,
-                                 rgb(colour) * 0.7, np.tile(patch.normals[rim], (2, 1))))
+            parts.append(
+                Surface(np.vstack([raised[rim], patch.points[rim]]), walls,
+                        rgb(colour) * 0.7, np.tile(patch.normals[rim], (2, 1))))
         return join(parts)
 
 
@@ -109,11 +112,13 @@ def sheet(rows, colour, wrap=False, loop=False):
     rows = [np.reshape(row, (-1, 3)) for row in rows]
     sizes = [len(row) for row in rows]
     width = max(sizes)
-    index = [start + np.arange(width + wrap) % size
-             for start, size in zip(np.cumsum([0] + sizes), sizes)]
-    faces = [face for low, high in zip(index, index[1:] + index[:loop])
-             for a, b, c, d in zip(low, low[1:], high[1:], high)
-             for face in ((a, b, c), (a, c, d)) if len(set(face)) == 3]
+    index = [
+        start + np.arange(width + wrap) % size
+        for start, size in zip(np.cumsum([0] + sizes), sizes)]
+    faces = [
+        face for low, high in zip(index, index[1:] + index[:loop])
+        for a, b, c, d in zip(low, low[1:], high[1:], high) for face in ((a, b, c), (a, c, d))
+        if len(set(face)) == 3]
     if isinstance(colour, list):
         colour = np.repeat([rgb(each) for each in colour], sizes, axis=0)
     return Surface(np.vstack(rows), faces, colour)
@@ -122,8 +127,9 @@ def sheet(rows, colour, wrap=False, loop=False):
 def turned(profile, colour, sides=12):
     """(radius, height) pairs from the bottom up, spun about y."""
     cos, sin = around(sides)
-    return sheet([np.outer(sin, X * r) + np.outer(cos, Z * r) + Y * y if r > 1e-6 else Y * y
-                  for r, y in profile], colour, wrap=True)
+    return sheet([
+        np.outer(sin, X * r) + np.outer(cos, Z * r) + Y * y if r > 1e-6 else Y * y
+        for r, y in profile], colour, wrap=True)
 
 
 def bead(centre, radii, colour, sides=8, rotation=np.eye(3)):
@@ -146,14 +152,15 @@ def strand(path, widths, colour, sides=6, steps=None, flat=1.0, up=None, loop=Fa
         _, across, over = frame(tangent, normal).T
         rows.append(point + width * (np.outer(cos, across) + np.outer(sin, over) * flat))
     if not loop:
-        rows = [path[0] - ahead[0] * widths[0] * 0.6, *rows, path[-1] + ahead[-1] * widths[-1] * 0.6]
+        rows = [
+            path[0] - ahead[0] * widths[0] * 0.6, *rows, path[-1] + ahead[-1] * widths[-1] * 0.6]
     return sheet(rows, colour, wrap=True, loop=loop)
 
 
 def cuff(radius, height, colour, sides=12):
     """A turn-up about y that closes the lower end of a sleeve or a trouser leg."""
-    return turned([(radius * 0.5, 0.01), (radius, 0), (radius + 0.012, height * 0.8), (radius - 0.04, height)],
-                  [rgb(colour) * 0.5, colour, colour, colour], sides)
+    return turned([(radius * 0.5, 0.01), (radius, 0), (radius + 0.012, height * 0.8),
+                   (radius - 0.04, height)], [rgb(colour) * 0.5, colour, colour, colour], sides)
 
 
 def hoop(centre, axis, radius, width, colour, steps=12, sides=5, flat=1.0):
