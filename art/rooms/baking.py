@@ -20,7 +20,7 @@ class Mood:
     sun: tuple = (1.5, 1.15, 0.6)
     key_direction: tuple = (-0.33, -0.82, 0.47)
     key: tuple = (0.56, 0.49, 0.38)
-    ambient: tuple = (0.70, 0.64, 0.63)
+    ambient: tuple = (0.76, 0.70, 0.68)
     crevice: tuple = (0.17, 0.10, 0.13)
 
     def soft_light(self, readings, normals):
