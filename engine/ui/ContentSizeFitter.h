@@ -12,6 +12,7 @@ public:
     bool fitWidth = true;
     bool fitHeight = true;
 
+    bool Fits(int axis) const { return axis == 0 ? fitWidth : fitHeight; }
     void Arrange(int axis) override;
 };
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Painter;
+class CanvasPainter;
 
 /// Something that a canvas draws in its object's rectangle.
 class Graphic : public Component {
@@ -21,7 +21,7 @@ public:
 
     /// The size that it would like along an axis (0 is x); the height may depend on its width.
     virtual float PreferredSize(int axis) const { return Rectangle().Size()[axis]; }
-    virtual void Paint(Painter& painter) = 0;
+    virtual void Paint(CanvasPainter& painter) = 0;
 
 protected:
     void OnCreated() override { Rectangle(); }

@@ -32,7 +32,7 @@ public:
     void SetNativeSize();
 
     float PreferredSize(int axis) const override;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     void OnCreated() override;

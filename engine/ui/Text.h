@@ -38,7 +38,7 @@ public:
     float PreferredSize(int axis) const override;
     /// The letters as they stand in the rectangle.
     const TextLayout& Letters() const;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     struct Cache;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+/// The canvas's components and the object key "rect".
+void RegisterInterfaceTypes(TypeRegistry& types);
+
+}  // namespace Engine
