@@ -13,6 +13,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointers.h"
 
 namespace Engine {
 
@@ -56,10 +59,10 @@ void Application::Step(float seconds) {
     }
     Service<Clock>().Advance(seconds);
     Service<Input>().BeginFrame();
+    Service<Canvases>().FollowScreen();
     world.RunStartHooks();
 
-    // Input and pointer events.
-
+    Service<Pointers>().Dispatch();
     world.RunStartHooks();
     RunPhysicsSteps();
 
@@ -82,7 +85,7 @@ void Application::Step(float seconds) {
 
     world.Sweep();
 
-    // Layout.
+    Layout::RebuildInvalid();
 
     // Drawing.
 

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/InterfaceTypes.h"
 
 namespace Engine {
 
@@ -10,7 +11,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
 
     // Animation and sound.
 
-    // Interface.
+    RegisterInterfaceTypes(types);
 
     // Physics, navigation, camera rigs and behaviour.
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, BehaviourTree>();

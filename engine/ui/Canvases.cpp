@@ -59,7 +59,8 @@ void Canvases::Collect(const SceneObject& object, ShownGraphic inherited) {
         } else if (const auto* group = Exactly<CanvasGroup>(*component)) {
             inherited.alpha *= Clamp01(group->alpha);
             inherited.takesPointer &= group->takesPointer;
-        } else if (const auto* rect = Exactly<Mask>(*component) ? object.Get<RectTransform>() : nullptr) {
+        } else if (const auto* rect =
+                       Exactly<Mask>(*component) ? object.Get<RectTransform>() : nullptr) {
             const Rect box = rect->ScreenRect();
             inherited.clip = {glm::max(inherited.clip.min, box.min),
                               glm::min(inherited.clip.max, box.max)};

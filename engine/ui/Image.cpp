@@ -5,7 +5,7 @@ namespace Engine {
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Base<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Cloned(&Image::material)
+        .Field("material", &Image::material)
         .Field("keepAspect", &Image::keepAspect)
         .Field("borderScale", &Image::borderScale)
         .Field("fillFrom", &Image::fillFrom)

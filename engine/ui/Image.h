@@ -5,7 +5,11 @@
 
 namespace Engine {
 
-class Material;
+enum class ImageMaterial { Plain, Greyscale };
+
+constexpr auto EnumNames(ImageMaterial) {
+    return std::array{"Plain", "Greyscale"};
+}
 
 /// A sprite tinted by the colour or, without one, a plain rectangle. A sprite that has borders is
 /// sliced. In a rectangle that was given no size it takes its native size.
@@ -17,8 +21,7 @@ public:
     static void Describe(TypeBuilder<Image>& type);
 
     Asset<Sprite> sprite;
-    /// Empty for the plain look; one with the shader "Greyscale" draws it grey.
-    Asset<Material> material;
+    ImageMaterial material = ImageMaterial::Plain;
     /// Fits the whole sprite, unsliced, into the rectangle without distorting it.
     bool keepAspect = false;
     /// Scales the borders of a sliced sprite.

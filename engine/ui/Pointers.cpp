@@ -51,7 +51,8 @@ void Pointers::Dispatch() {
         } else {
             Finger finger = std::move(*held);
             fingers_.erase(held);
-            finger.event.delta = step.position - std::exchange(finger.event.position, step.position);
+            finger.event.delta =
+                step.position - std::exchange(finger.event.position, step.position);
             Release(std::move(finger), step.kind == FingerEvent::Kind::Up);
         }
         ReleaseHidden();

@@ -118,8 +118,7 @@ void RectTransform::SetOffsets(const Vec2& min, const Vec2& max) {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Bounds box =
-        Bounds{{area_.min, 0}, {area_.max, 0}}.Transformed(Object().WorldMatrix());
+    const Bounds box = Bounds{{area_.min, 0}, {area_.max, 0}}.Transformed(Object().WorldMatrix());
     return {box.min, box.max};
 }
 

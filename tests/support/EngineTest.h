@@ -51,6 +51,24 @@ protected:
         return SceneObject::Create(std::move(name), parent).Add<T>();
     }
 
+    // Real fingers on the screen. Each of these steps a frame for each thing that the finger does.
+
+    /// The middle of an interface object, in screen pixels.
+    static Vec2 CenterOf(SceneObject& object);
+    /// Whether a press on its middle would go to it or to a handler below it.
+    static bool CanPress(SceneObject& object);
+    void Press(const Vec2& point, int finger = 0);
+    /// Fails the test unless `CanPress`.
+    void Press(SceneObject& object, int finger = 0);
+    /// Moves a finger that is down by so many pixels.
+    void Drag(const Vec2& pixels, int finger = 0);
+    void Lift(int finger = 0);
+    void Tap(const Vec2& point, int finger = 0);
+    void Tap(SceneObject& object, int finger = 0);
+    void Tap(const Engine::Component& component, int finger = 0) {
+        Tap(component.Object(), finger);
+    }
+
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return log.Take(Engine::Log::Level::Error); }
     /// Expects exactly one, containing the text.
