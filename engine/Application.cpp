@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -29,6 +30,7 @@ Application::Application(const Settings& settings, std::unique_ptr<Platform> pla
     Services::Make<DataFolder>(settings.dataFolder);
     Services::Make<PreferenceStore>(Service<DataFolder>().File("preferences.json"));
     Services::Make<Assets>(std::move(assetFolders));
+    Services::Make<Graphics>(platform_->HasPixels());
     RegisterTypes(Service<TypeRegistry>());
     platform_->Poll(*this);
 }
@@ -87,7 +89,7 @@ void Application::Step(float seconds) {
 
     Layout::RebuildInvalid();
 
-    // Drawing.
+    Service<Graphics>().DrawCameras();
 
     platform_->Present();
     Service<Scenes>().Tick();

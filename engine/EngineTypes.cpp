@@ -2,12 +2,13 @@
 
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/InterfaceTypes.h"
 
 namespace Engine {
 
 void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
-    // Drawing.
+    RegisterRenderTypes(types);
 
     // Animation and sound.
 

@@ -43,7 +43,7 @@ public:
     virtual void Build(Geometry& geometry, const View& view) const = 0;
 
 private:
-    void Submit(Painter& painter, const Bounds& bounds) const final;
+    void Submit(Painter& painter) const final;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
 
 namespace Engine {
@@ -14,7 +16,7 @@ class Painter;
 class Renderer;
 class RenderTarget;
 class Stage;
-class Surface;
+class DrawBuffer;
 class Volume;
 
 /// Knows what is live and draws it: `Service<Graphics>()`.
@@ -53,15 +55,13 @@ public:
     std::vector<const Stage*> stages;
 
 private:
-    void Paint(const Camera& camera, const Rect& pixels, const Stage* stage);
-    template <class Paint>
-    void Compose(unsigned framebuffer, int width, int height, std::unique_ptr<Surface>& canvas,
-                 Paint paint);
+    void Paint(const Camera& camera, const Rect& pixels);
+    void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);
     Painter& GetPainter();
 
     bool hasPixels_;
     std::unique_ptr<Painter> painter_;
-    std::unique_ptr<Surface> canvas_;
+    std::unique_ptr<DrawBuffer> canvas_;
     std::vector<const Camera*> ordered_;
 };
 

@@ -30,7 +30,7 @@ public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetFloat(std::string_view name, float value);
 
-    /// "_ALPHATEST_ON" cuts out what is less than half opaque; others are only kept.
+    /// Keywords are only kept: blending follows the properties.
     bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool on);
 

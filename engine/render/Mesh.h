@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -15,8 +16,17 @@ class MeshBuffers;
 /// A colour as it is seen, a byte for each part.
 using PackedColor = std::array<std::uint8_t, 4>;
 
-/// Triangles in game space, clockwise seen from the front. Every index in it is in range.
+inline PackedColor Pack(const Color& color) {
+    const auto byte = [](float part) {
+        return static_cast<std::uint8_t>(part > 0 ? std::min(part, 1.0f) * 255 + 0.5f : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// Triangles in game space, anticlockwise seen from the front. Every index in it is in range.
 struct Mesh {
+    static constexpr size_t kMostBones = 256;
+
     /// What bones and blend shapes move.
     struct Point {
         Vec3 position;
@@ -41,7 +51,6 @@ struct Mesh {
             std::uint32_t vertex;
             Point by;
         };
-        std::string name;
         std::vector<Shift> shifts;
         /// Round the shifts, and zero.
         Bounds reach;

@@ -14,9 +14,11 @@ public:
     virtual void SetMesh(Asset<Mesh> mesh);
     Bounds WorldBounds() const override;
 
-private:
-    void Submit(Painter& painter, const Bounds& bounds) const override;
+protected:
+    void Submit(Painter& painter) const override;
+    void SubmitShadow(Painter& painter) const override;
 
+private:
     Asset<Mesh> mesh_;
     mutable Bounds bounds_;
     mutable std::optional<std::uint32_t> boundsVersion_;

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class Surface;
+class DrawBuffer;
 
 /// A picture with a depth buffer that a camera can draw into.
 class RenderTarget {
@@ -24,7 +24,7 @@ private:
     friend class Graphics;
     int width_;
     int height_;
-    std::unique_ptr<Surface> surface_;
+    std::unique_ptr<DrawBuffer> buffer_;
 };
 
 }  // namespace Engine

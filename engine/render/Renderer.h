@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Painter;
+
 enum class ShadowMode { Off, On };
 constexpr auto EnumNames(ShadowMode) {
     return std::array{"Off", "On"};
@@ -16,6 +18,9 @@ constexpr auto EnumNames(ShadowMode) {
 /// `MeshRenderer` and `DynamicRenderer`.
 class Renderer : public Component {
 public:
+    /// Meshes on this layer get a yellow outline.
+    static constexpr int kOutlinedLayer = 9;
+
     static void Describe(TypeBuilder<Renderer>& type);
 
     /// In the world.
@@ -40,7 +45,9 @@ protected:
 private:
     friend class Painter;
     /// Hands the painter what there is to draw.
-    virtual void Submit(class Painter& painter, const Bounds& bounds) const = 0;
+    virtual void Submit(Painter& painter) const = 0;
+    /// Hands the painter the boxes that cast its shadow.
+    virtual void SubmitShadow(Painter&) const {}
 };
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A band that faces the camera, whose width and colour change from its start to its end.
+/// A band that faces the camera. Its width, colour and texture run from its start to its end.
 class RibbonRenderer : public DynamicRenderer {
 public:
     static void Describe(TypeBuilder<RibbonRenderer>& type);
@@ -16,8 +16,6 @@ public:
     float startWidth = 0.1f;
     float endWidth = 0.1f;
     Gradient gradient;
-    /// The texture repeats after this length; at 0 it is stretched over the whole.
-    float tileLength = 0;
 
 private:
     /// Adds the points that it runs through, in the world.

@@ -25,6 +25,8 @@ public:
 
     const std::string& Name() const { return name_; }
     Blend Blending() const { return blend_; }
+    /// Whether it paints back faces whatever the material says.
+    bool IsTwoSided() const { return twoSided_; }
     /// For drawing. It is compiled at its first use; when that fails, it is logged once and null.
     ShaderProgram* Program(bool textured) const;
 
@@ -33,6 +35,7 @@ private:
     std::string name_;
     std::string source_;
     Blend blend_ = Blend::Material;
+    bool twoSided_ = false;
     mutable std::array<std::unique_ptr<ShaderProgram>, 2> programs_;
     mutable bool broken_ = false;
 };

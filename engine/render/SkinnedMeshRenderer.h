@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/MeshRenderer.h"
 
 namespace Engine {
@@ -25,9 +27,11 @@ public:
     Ref<SceneObject> rootBone;
 
 private:
-    void Submit(Painter& painter, const Bounds& bounds) const override;
+    void Submit(Painter& painter) const override;
+    void SubmitShadow(Painter& painter) const override;
     Mat4 BoneToWorld(size_t bone) const;
-    void Deform(std::vector<Mesh::Point>& points) const;
+    void ApplyBlendShapes(std::span<Mesh::Point> points) const;
+    void ApplyBones(std::span<Mesh::Point> points) const;
 
     std::vector<float> weights_;
     mutable std::shared_ptr<MeshBuffers> buffers_;

@@ -1,0 +1,109 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Json.h"
+
+namespace Engine {
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngMark = "\x89PNG";
+constexpr std::string_view kJpegMark = "\xFF\xD8";
+constexpr size_t kPngSizeOffset = 16;
+
+[[noreturn]] void Fail(const std::string& name, const std::string& problem) {
+    throw ContentError(name + ": damaged image: " + problem);
+}
+
+Vec2 PngSize(std::string_view bytes) {
+    std::uint32_t sides[2]{};
+    if (bytes.size() >= kPngSizeOffset + sizeof sides) {
+        std::memcpy(sides, bytes.data() + kPngSizeOffset, sizeof sides);
+    }
+    return {SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])};
+}
+
+/// One of the numbers in an attribute of a tag; 0 when it is missing.
+float NumberIn(const std::string& tag, const std::string& attribute, int index = 0) {
+    size_t at = 0;
+    do {
+        at = tag.find(attribute + "=", at + 1);
+        if (at == std::string::npos) return 0;
+    } while (!SDL_isspace(tag[at - 1]));
+    const char* text = tag.c_str() + at + attribute.size() + 1;
+    float number = 0;
+    for (int i = 0; i <= index; ++i) {
+        char* end = nullptr;
+        number = std::strtof(text + std::strspn(text, "\"', "), &end);
+        text = end;
+    }
+    return number;
+}
+
+Vec2 SvgSize(std::string_view bytes) {
+    const size_t start = bytes.find("<svg");
+    if (start == std::string_view::npos) return {};
+    const std::string tag(bytes.substr(start, bytes.find('>', start) - start));
+    const Vec2 size{NumberIn(tag, "width"), NumberIn(tag, "height")};
+    return size.x > 0 ? size : Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3));
+}
+
+}  // namespace
+
+Vec2 Bitmap::NativeSize(std::string_view bytes, const std::string& name) {
+    const Vec2 size = bytes.starts_with(kPngMark) ? PngSize(bytes) : SvgSize(bytes);
+    const auto fits = [](float side) { return side > 0 && side <= kLargestSide; };
+    if (!fits(size.x) || !fits(size.y)) Fail(name, "no usable size");
+    return size;
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes, const std::string& name, int width, int height) {
+    const bool isJpeg = bytes.starts_with(kJpegMark);
+    // This refuses a size that would exhaust the memory.
+    if (!isJpeg) NativeSize(bytes, name);
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SurfacePointer decoded(
+        isJpeg || bytes.starts_with(kPngMark)
+            ? IMG_Load_RW(stream, 0)
+            : IMG_LoadSizedSVG_RW(stream, std::clamp(width, 0, kLargestSide),
+                                  std::clamp(height, 0, kLargestSide)),
+        SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!decoded) Fail(name, SDL_GetError());
+    if (std::max(decoded->w, decoded->h) > kLargestSide) Fail(name, "no usable size");
+    const SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                              SDL_FreeSurface);
+    if (!rgba || !rgba->pixels) Fail(name, SDL_GetError());
+
+    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+    return {rgba->w, rgba->h, {first, first + rgba->pitch * rgba->h}};
+}
+
+Color Bitmap::At(int x, int y) const {
+    const std::uint8_t* pixel = &pixels.at(static_cast<size_t>(y * width + x) * 4);
+    return Color{1.0f * pixel[0], 1.0f * pixel[1], 1.0f * pixel[2], 1.0f * pixel[3]} * (1.0f / 255);
+}
+
+std::string Bitmap::EncodePng() const {
+    const SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Room for pixels that do not compress at all.
+    std::string bytes(pixels.size() * 2 + 1024, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    bytes.resize(static_cast<size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    if (!saved) throw std::runtime_error(std::string("cannot make a PNG: ") + SDL_GetError());
+    return bytes;
+}
+
+}  // namespace Engine

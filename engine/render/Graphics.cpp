@@ -1,0 +1,163 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawBuffer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Volume.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kShadowQuality = 1;
+constexpr int kSmoothQuality = Screen::kQualityLevels - 1;
+
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = name ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* mark) { return device.find(mark) != device.npos; });
+}
+
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
+    set(RoundToInt(pixels.min.x), RoundToInt(pixels.min.y), RoundToInt(pixels.Size().x),
+        RoundToInt(pixels.Size().y));
+}
+
+/// Clears the depth, and the colour too unless that is fully transparent.
+void Clear(const Color& color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    // The stencil shares its words with the depth: sparing it would be the slow way.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color.a > 0 ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void BindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetArea(glViewport, {{}, Service<Screen>().Size()});
+}
+
+}  // namespace
+
+Graphics::Graphics(bool hasPixels) : hasPixels_(hasPixels) {
+    if (hasPixels && !DrawsInSoftware()) Service<Screen>().quality = kSmoothQuality;
+}
+
+Graphics::~Graphics() = default;
+
+const Stage* Graphics::StageOf(const Component& component) const {
+    const SceneObject& object = component.Object();
+    for (const Stage* stage : stages) {
+        if (&object == &stage->Object() || object.IsBelow(stage->Object())) return stage;
+    }
+    return nullptr;
+}
+
+void Graphics::DrawCameras() {
+    if (!hasPixels_) return;
+    counts = {};
+    ordered_.clear();
+    for (const Camera* camera : cameras) {
+        if (StageOf(*camera)) continue;
+        ordered_.insert(std::ranges::upper_bound(ordered_, camera->order, {}, &Camera::order),
+                        camera);
+    }
+    Compose(ordered_, nullptr);
+}
+
+void Graphics::Draw(const Camera& camera, RenderTarget& target) {
+    if (!hasPixels_) return;
+    if (!target.buffer_) {
+        target.buffer_ = std::make_unique<DrawBuffer>(target.Width(), target.Height(), false);
+    }
+    Compose(std::array{&camera}, target.buffer_.get());
+}
+
+void Graphics::Draw(const Stage& stage, const Rect& pixels) {
+    if (!hasPixels_ || !(pixels.Size().x >= 1 && pixels.Size().y >= 1)) return;
+    for (const Camera* camera : cameras) {
+        if (StageOf(*camera) != &stage) continue;
+        SetArea(glScissor, pixels);
+        glEnable(GL_SCISSOR_TEST);
+        Clear(kBlack.WithAlpha(0));
+        glDisable(GL_SCISSOR_TEST);
+        Paint(*camera, pixels);
+    }
+    BindScreen();
+}
+
+void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target) {
+    const Screen& screen = Service<Screen>();
+    const Rect whole{{}, target ? target->Size() : screen.Size()};
+    const auto bindResult = [&] { target ? target->Bind() : BindScreen(); };
+    float saturation = 0;
+    for (const Volume* volume : volumes) saturation += volume->saturation;
+    const bool smooth = screen.quality >= kSmoothQuality;
+    const bool indirect = (smooth || saturation != 0) && !drawn.empty();
+
+    if (indirect) {
+        const glm::ivec2 size(whole.max);
+        if (!canvas_ || !canvas_->Is(size.x, size.y, smooth)) {
+            canvas_ = std::make_unique<DrawBuffer>(size.x, size.y, smooth);
+        }
+        canvas_->Bind();
+    } else {
+        bindResult();
+    }
+
+    const auto areaOf = [&](const Camera* camera) { return target ? whole : camera->PixelRect(); };
+    if (drawn.empty() || areaOf(drawn[0]) != whole || drawn[0]->background.a == 0) Clear(kBlack);
+    for (const Camera* camera : drawn) {
+        const Rect area = areaOf(camera);
+        SetArea(glScissor, area);
+        if (area != whole) glEnable(GL_SCISSOR_TEST);
+        Clear(camera->background);
+        Paint(*camera, area);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    if (indirect) {
+        const Gl::Texture& picture = canvas_->Resolve();
+        bindResult();
+        SetArea(glViewport, whole);
+        Clear(kBlack);
+        GetPainter().Show(picture, saturation);
+    }
+    BindScreen();
+}
+
+void Graphics::Paint(const Camera& camera, const Rect& pixels) {
+    const Stage* stage = StageOf(camera);
+    const Light* light = nullptr;
+    for (const Light* candidate : lights) {
+        if (StageOf(*candidate) == stage) light = candidate;
+    }
+    const Vec2 size = pixels.Size();
+    Painter& painter = GetPainter();
+    painter.Begin(camera.GetView(size.x / size.y), size, light,
+                  !stage && Service<Screen>().quality >= kShadowQuality);
+    for (const Renderer* renderer : renderers) {
+        if (camera.layers.Has(renderer->Object().layer) && StageOf(*renderer) == stage) {
+            painter.Add(*renderer);
+        }
+    }
+    SetArea(glViewport, pixels);
+    painter.Finish();
+}
+
+Painter& Graphics::GetPainter() {
+    if (!painter_) painter_ = std::make_unique<Painter>(counts);
+    return *painter_;
+}
+
+Bitmap Graphics::ReadScreen() const {
+    const Screen& screen = Service<Screen>();
+    if (!hasPixels_) return RenderTarget(screen.width, screen.height).Read();
+    BindScreen();
+    return ReadPixels(screen.width, screen.height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,213 @@
+#include "engine/render/Painter.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+/// From here on, things are drawn back to front.
+constexpr int kFirstSortedQueue = 2500;
+
+constexpr float kShadowOpacity = 0.42f;
+/// A shadow is gone when what casts it is this high.
+constexpr float kShadowFadeHeight = 7;
+/// How much wider a shadow gets for each unit of height.
+constexpr float kShadowBlur = 0.05f;
+/// The blot fades to its edge, so it has to reach past the box.
+constexpr float kShadowSpread = 1.5f;
+/// A low sun would throw shadows across the whole room.
+constexpr float kLowestSun = 0.5f;
+
+GLenum ToGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        default: return GL_ONE;
+    }
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void SetBlending(const Material::Blending& blending) {
+    Switch(GL_BLEND,
+           blending.source != BlendFactor::One || blending.destination != BlendFactor::Zero);
+    glBlendFuncSeparate(ToGl(blending.source), ToGl(blending.destination), GL_ZERO, GL_ONE);
+    glDepthMask(blending.writesDepth);
+}
+
+Mesh::Part PartFrom(size_t first, const Geometry& geometry) {
+    return {static_cast<std::uint32_t>(first),
+            static_cast<std::uint32_t>(geometry.indices.size() - first)};
+}
+
+void Clear(Geometry& geometry) {
+    geometry.vertices.clear();
+    geometry.indices.clear();
+}
+
+}  // namespace
+
+Painter::Painter(Graphics::Counts& counts) : counts_(counts) {
+    shadow_.renderQueue = kFirstSortedQueue;
+    for (const char* name : {"Lit", "Unlit", "Additive", "Fill", "Ghost"}) {
+        common_.push_back(Shader::Find(name));
+    }
+}
+
+void Painter::Begin(const View& view, const Vec2& pixels, const Light* light, bool withShadows) {
+    pass_ = {pass_.number + 1, view, light ? light->GetLighting() : Lighting(), pixels};
+    frustum_ = Frustum(view.worldToClip);
+    shadowHeight_.reset();
+    if (withShadows && light && light->castsShadows) shadowHeight_ = light->shadowHeight;
+    items_.clear();
+    turns_.clear();
+    Clear(geometry_);
+    Clear(shadows_);
+}
+
+void Painter::Add(const Renderer& renderer) {
+    if (shadowHeight_ && renderer.shadows == ShadowMode::On) renderer.SubmitShadow(*this);
+    adding_ = &renderer;
+    addingBounds_ = renderer.WorldBounds();
+    if (frustum_.Intersects(addingBounds_)) renderer.Submit(*this);
+}
+
+std::span<Mesh::Point> Painter::Scratch(std::span<const Mesh::Point> points) {
+    scratch_.assign(points.begin(), points.end());
+    return scratch_;
+}
+
+void Painter::AddMesh(const Mesh& mesh, const Mat4& toWorld, const MeshBuffers* deformed) {
+    if (!deformed && !mesh.buffers) mesh.buffers = std::make_shared<MeshBuffers>(mesh);
+    const MeshBuffers* buffers = deformed ? deformed : mesh.buffers.get();
+    for (size_t i = 0; i < std::min(mesh.parts.size(), adding_->materials.size()); ++i) {
+        const Material& material = adding_->materials[i];
+        Item item{&material, buffers, mesh.parts[i], toWorld, mesh.bounds};
+        // Beams and glows have no edge to draw round.
+        const bool isLight = material.shader && material.shader->Name() != "Lit" &&
+                             !material.GetBlending().writesDepth;
+        if (adding_->Object().layer == Renderer::kOutlinedLayer && !isLight) {
+            item.hull = deformed ? deformed : &mesh.buffers->Welded(mesh);
+        }
+        Enqueue(item, adding_->sortingOrder, addingBounds_);
+    }
+}
+
+void Painter::AddGeometry(const DynamicRenderer& renderer) {
+    if (renderer.materials.empty()) return;
+    const size_t first = geometry_.indices.size();
+    renderer.Build(geometry_, pass_.view);
+    Enqueue({&renderer.materials.front(), &geometryBuffers_, PartFrom(first, geometry_)},
+            renderer.sortingOrder, addingBounds_);
+}
+
+void Painter::AddShadow(const Bounds& box, const Mat4& toWorld) {
+    const Vec3 sun = Normalized(pass_.lighting.direction);
+    const Vec2 slant = Vec2(sun.x, sun.z) / std::max(-sun.y, kLowestSun);
+    const auto onFloor = [&](const Vec3& v) { return Vec2(v.x, v.z) + slant * v.y; };
+
+    const Vec3 center = toWorld * Vec4(box.Center(), 1);
+    if (center.y < 0 || center.y > kShadowFadeHeight) return;
+    // The egg's three axes, laid on the floor, add up to an ellipse with these moments.
+    float xx = 0, xz = 0, zz = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 axis = onFloor(Vec3(toWorld[i]) * (box.Size()[i] / 2 * kShadowSpread));
+        xx += axis.x * axis.x;
+        xz += axis.x * axis.y;
+        zz += axis.y * axis.y;
+    }
+    const float sharpArea = xx * zz - xz * xz;
+    if (!(sharpArea > 0)) return;
+    const float blur = center.y * kShadowBlur;
+    xx += blur * blur;
+    zz += blur * blur;
+    const float area = xx * zz - xz * xz;
+    const float opacity =
+        kShadowOpacity * (1 - center.y / kShadowFadeHeight) * std::sqrt(sharpArea / area);
+
+    const Vec2 at = onFloor(center);
+    shadows_.AddQuad({at.x, *shadowHeight_, at.y}, Vec3(xx, 0, xz) / std::sqrt(xx),
+                     {0, 0, std::sqrt(area / xx)}, kWhite.WithAlpha(opacity));
+}
+
+void Painter::Enqueue(Item item, int sortingOrder, const Bounds& bounds) {
+    if (item.part.count == 0 || !item.material->shader) return;
+    item.blending = item.material->GetBlending();
+    const View& view = pass_.view;
+    // Solid things go near to far and small to large, so that a room's shell fills only the gaps.
+    const float distance =
+        item.blending.queue < kFirstSortedQueue
+            ? glm::distance(bounds.ClosestPoint(view.position), view.position) +
+                  glm::length(bounds.Size())
+            : glm::dot(view.position - bounds.Center(), -view.Towards(bounds.Center()));
+    if (std::isnan(distance)) return;
+    turns_.push_back({item.blending.queue, sortingOrder, distance, items_.size()});
+    items_.push_back(item);
+}
+
+void Painter::Finish() {
+    Enqueue({&shadow_, &shadowBuffers_, PartFrom(0, shadows_)}, 0, {});
+    if (!shadows_.indices.empty()) shadowBuffers_.Fill(shadows_);
+    if (!geometry_.indices.empty()) geometryBuffers_.Fill(geometry_);
+    std::ranges::sort(turns_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Turn& turn : turns_) {
+        const Item& item = items_[turn.item];
+        SetBlending(item.blending);
+        Switch(GL_CULL_FACE, !item.material->doubleSided && !item.material->shader->IsTwoSided());
+        Draw(item, *item.material, *item.buffers);
+    }
+    DrawOutlines();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+// An outline is the inside of a swollen copy, of which the thing itself hides all but the rim.
+void Painter::DrawOutlines() {
+    SetBlending(outline_.GetBlending());
+    glEnable(GL_CULL_FACE);
+    // Glass has left no depth yet, and would fill with the outline's colour.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Item& item : items_) {
+        if (item.hull && !item.blending.writesDepth) Draw(item, *item.material, *item.buffers);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glCullFace(GL_FRONT);
+    for (const Item& item : items_) {
+        if (item.hull) Draw(item, outline_, *item.hull);
+    }
+    glCullFace(GL_BACK);
+}
+
+void Painter::Draw(const Item& item, const Material& material, const MeshBuffers& buffers) {
+    ShaderProgram* program = material.shader->Program(material.texture != nullptr);
+    if (!program) return;
+    program->Use(pass_, material, item.toWorld, item.shape);
+    if (material.texture) material.texture->Bind();
+    glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CW : GL_CCW);
+    buffers.Draw(item.part);
+    ++counts_.draws;
+    counts_.triangles += static_cast<int>(item.part.count / 3);
+}
+
+void Painter::Show(const Gl::Texture& picture, float saturation) {
+    Clear(geometry_);
+    geometry_.AddQuad({}, kRight, kUp, kWhite);
+    geometryBuffers_.Fill(geometry_);
+    grade_.SetFloat("_Saturation", saturation);
+    SetBlending(grade_.GetBlending());
+    picture.Bind();
+    Draw({&grade_, &geometryBuffers_, PartFrom(0, geometry_)}, grade_, geometryBuffers_);
+    glBindVertexArray(0);
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+
+namespace Engine {
+namespace {
+
+/// Gives clear pixels the picture's mean colour, or filtering would draw a dark fringe.
+void TintClearPixels(Bitmap& bitmap) {
+    std::uint64_t sums[4]{};
+    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        const std::uint8_t* pixel = &bitmap.pixels[i];
+        for (int part = 0; part < 3; ++part) sums[part] += pixel[part] * pixel[3];
+        sums[3] += pixel[3];
+    }
+    for (size_t i = 0; sums[3] > 0 && i < bitmap.pixels.size(); i += 4) {
+        std::uint8_t* pixel = &bitmap.pixels[i];
+        if (pixel[3] > 0) continue;
+        for (int part = 0; part < 3; ++part) {
+            pixel[part] = static_cast<std::uint8_t>(sums[part] / sums[3]);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    return std::make_shared<Texture>(Service<Assets>().Read(path), path, false);
+}
+
+Texture::Texture(std::string bytes, std::string name, bool repeats)
+    : bytes_(std::move(bytes)), name_(std::move(name)), repeats_(repeats) {}
+
+Texture::~Texture() = default;
+
+void Texture::Bind() const {
+    if (!uploaded_) Upload();
+    uploaded_->Bind();
+}
+
+void Texture::Upload() const {
+    Bitmap bitmap{1, 1, {255, 255, 255, 255}};
+    Log::Guard(nullptr, [&] { bitmap = Bitmap::Decode(std::exchange(bytes_, {}), name_); });
+    TintClearPixels(bitmap);
+    uploaded_ = std::make_unique<Gl::Texture>(bitmap);
+    uploaded_->MakeMipmaps();
+    if (!repeats_) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+}  // namespace Engine
