@@ -90,6 +90,7 @@ void Application::Step(float seconds) {
     Layout::RebuildInvalid();
 
     Service<Graphics>().DrawCameras();
+    Service<Canvases>().Draw();
 
     platform_->Present();
     Service<Scenes>().Tick();

@@ -30,6 +30,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     const Quat rotation = Rotation();
     const Vec3 scale = Scale();
     Scene& scene = GetScene();
+    // Before as well as after: the parent that it leaves may be laying its children out.
+    NotifyTreeChange();
     Link(Unlink(), parent, &scene);
     NotifyTreeChange();
     if (keepWorldPlacement) {

@@ -1,8 +1,10 @@
 #include "engine/ui/Canvases.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
@@ -46,6 +48,11 @@ Graphic* Canvases::GraphicAt(const Vec2& point) {
                entry.graphic->Rectangle().ContainsScreenPoint(point);
     });
     return hit == shown.rend() ? nullptr : hit->graphic;
+}
+
+void Canvases::Draw() {
+    if (canvases_.empty() || !Service<Graphics>().HasPixels()) return;
+    Service<CanvasPainter>().Draw(Shown());
 }
 
 void Canvases::Collect(const SceneObject& object, ShownGraphic inherited) {

@@ -34,6 +34,8 @@ public:
     std::span<const ShownGraphic> Shown();
     /// The front graphic that stops a press at a screen point; null when there is none.
     Graphic* GraphicAt(const Vec2& point);
+    /// Over what the cameras have drawn; nothing happens without pixels.
+    void Draw();
 
 private:
     void Collect(const SceneObject& object, ShownGraphic inherited);

@@ -25,9 +25,14 @@ public:
 
 protected:
     void OnCreated() override { Rectangle(); }
+    /// The density to make pictures for; ask once a frame. While the object's scale changes it
+    /// stays the same, so that a tween makes no new pictures. 0 while the object has no size.
+    float PixelsPerUnit();
 
 private:
     mutable Ref<RectTransform> rectangle_;
+    float lastScale_ = 0;
+    float restingScale_ = 0;
 };
 
 }  // namespace Engine

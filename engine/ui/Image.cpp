@@ -28,6 +28,4 @@ void Image::OnCreated() {
     if (!Rectangle().HasSize()) SetNativeSize();
 }
 
-void Image::Paint(CanvasPainter&) {}
-
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweener.h"
@@ -17,7 +18,8 @@
 namespace Engine {
 
 void RegisterInterfaceTypes(TypeRegistry& types) {
-    types.Add<Canvas, CanvasGroup, Mask, Image, Text, Button, InputField, OnScreenStick>();
+    types.Add<Canvas, CanvasGroup, Mask, Image, Text, ModelPreview, Button, InputField,
+              OnScreenStick>();
     types.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter>();
     types.Add<PositionTweener, RotationTweener>();
     types.AddKey("rect", [](SceneBuilder&, SceneObject& object, const Source& value) {

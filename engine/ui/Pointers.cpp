@@ -93,9 +93,8 @@ void Pointers::Move(Finger& finger, const Vec2& position) {
 
 void Pointers::Release(Finger finger, bool lifted) {
     // Judged first: the release may change the look, and so the size, of what was pressed.
-    const bool clicked = lifted && finger.target &&
-                         (finger.event.position == finger.event.pressPosition ||
-                          finger.target == TargetAt(finger.event.position));
+    const bool clicked =
+        lifted && finger.target && finger.target == TargetAt(finger.event.position);
     Send(finger.handlers, &PointerHandler::HandleRelease, finger.event);
     if (clicked) Send(finger.handlers, &PointerHandler::HandleClick, finger.event);
 }

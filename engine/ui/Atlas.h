@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+/// A picture in a texture.
+struct Patch {
+    /// 0 for a picture that could not be made, or has nothing to show.
+    GLuint texture = 0;
+    /// In pixels.
+    Vec2 size;
+    /// The texture coordinates of its bottom left and top right corners.
+    Rect corners;
+    /// The parts that are worth drawing, as fractions of it from the bottom left.
+    std::vector<Rect> inked;
+};
+
+/// Packs small pictures into shared textures, so that they can be drawn together.
+class Atlas {
+public:
+    /// The texture has the alpha multiplied in.
+    Patch Add(const Bitmap& picture);
+    size_t PixelCount() const { return pixelCount_; }
+
+private:
+    struct Shelf {
+        GLuint texture;
+        glm::ivec2 next;
+        int height;
+    };
+
+    GLuint AddTexture(const glm::ivec2& size);
+    Shelf& ShelfFor(const glm::ivec2& size);
+
+    std::vector<Gl::Texture> textures_;
+    std::vector<Shelf> shelves_;
+    size_t pixelCount_ = 0;
+};
+
+}  // namespace Engine

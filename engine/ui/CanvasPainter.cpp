@@ -1,0 +1,130 @@
+#include "engine/ui/CanvasPainter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+namespace {
+
+/// Beyond this the pictures are dropped, and those still in use made again.
+constexpr size_t kMostPixels = 64'000'000;
+constexpr float kFaintest = 0.5f / 255;
+
+constexpr const char* kShader = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 corner;
+layout(location = 2) in vec4 color;
+out vec2 uv;
+flat out vec4 tint;
+void main() {
+    uv = corner;
+    tint = color;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+#else
+uniform highp sampler2D picture;
+in vec2 uv;
+flat in vec4 tint;
+out vec4 result;
+void main() { result = PAINT; }
+#endif
+)";
+
+Rect Within(const Rect& frame, const Rect& fractions) {
+    return {glm::mix(frame.min, frame.max, fractions.min),
+            glm::mix(frame.min, frame.max, fractions.max)};
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter()
+    : plain_(std::string("#define PAINT tint") + kShader, "the canvas's plain shader"),
+      textured_(std::string("#define PAINT tint * texture(picture, uv)") + kShader,
+                "the canvas's picture shader") {
+    glBindVertexArray(layout_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.Id());
+    Gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    glBindVertexArray(0);
+}
+
+void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
+    screenSize_ = Service<Screen>().Size();
+    const bool rescaled =
+        std::exchange(scaleFactor_, Canvas::ScaleFactor()) != Canvas::ScaleFactor();
+    if (rescaled || pictures_.PixelCount() > kMostPixels) pictures_ = {};
+
+    for (const ShownGraphic& shown : graphics) {
+        if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
+        current_ = &shown;
+        Log::Guard(shown.graphic, [&] { shown.graphic->Paint(*this); });
+    }
+    Flush();
+}
+
+void CanvasPainter::AddPlain(const Rect& area, const Color& color,
+                             std::span<const HalfPlane> cuts) {
+    Add(0, {area, {}}, color, cuts);
+}
+
+void CanvasPainter::AddPicture(const Patch& patch, const Rect& part, const Rect& area,
+                               const Color& color, std::span<const HalfPlane> cuts) {
+    for (const Rect& inked : patch.inked) {
+        const Rect shared{glm::max(inked.min, part.min), glm::min(inked.max, part.max)};
+        if (shared.min.x >= shared.max.x || shared.min.y >= shared.max.y) continue;
+        const Rect ofPart{(shared.min - part.min) / part.Size(),
+                          (shared.max - part.min) / part.Size()};
+        Add(patch.texture, {Within(area, ofPart), Within(patch.corners, shared)}, color, cuts);
+    }
+}
+
+void CanvasPainter::Add(GLuint texture, Polygon shape, const Color& color,
+                        std::span<const HalfPlane> cuts) {
+    for (const HalfPlane& cut : cuts) shape.Cut(cut);
+    shape.Transform(current_->graphic->Object().WorldMatrix());
+    shape.Clip(current_->clip);
+    const std::span<const Polygon::Corner> corners = shape.Corners();
+    if (corners.size() < 3) return;
+
+    const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f);
+    const glm::u8vec4 tint = straight * Clamp01(color.a * current_->alpha) * 255.0f + 0.5f;
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, 0});
+    for (size_t last = 2; last < corners.size(); ++last) {
+        for (const size_t i : {size_t{0}, last - 1, last}) {
+            vertices_.push_back(
+                {corners[i].position / screenSize_ * 2.0f - 1.0f, corners[i].uv, tint});
+        }
+        batches_.back().count += 3;
+    }
+}
+
+void CanvasPainter::Flush() {
+    if (batches_.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(layout_.Id());
+    buffer_.Fill(GL_ARRAY_BUFFER, vertices_);
+
+    GLint first = 0;
+    for (const Batch& batch : batches_) {
+        (batch.texture == 0 ? plain_ : textured_).Use();
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, first, batch.count);
+        first += batch.count;
+    }
+    glBindVertexArray(0);
+
+    Graphics::Counts& counts = Service<Graphics>().counts;
+    counts.draws += static_cast<int>(batches_.size());
+    counts.triangles += first / 3;
+    vertices_.clear();
+    batches_.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Pictures.h"
+#include "engine/ui/Polygon.h"
+
+namespace Engine {
+
+/// Gathers the shapes of all shown graphics and draws them in few batches. Masks and fills cut the
+/// shapes themselves, so only a change of texture ends a batch. It needs pixels.
+class CanvasPainter {
+public:
+    CanvasPainter();
+
+    void Draw(std::span<const ShownGraphic> graphics);
+
+    // For the graphic that is being painted. Areas are in its object's space.
+
+    const ShownGraphic& Current() const { return *current_; }
+    Pictures& GetPictures() { return pictures_; }
+    void AddPlain(const Rect& area, const Color& color, std::span<const HalfPlane> cuts);
+    /// Stretches a part of a picture, given in fractions, over the area.
+    void AddPicture(const Patch& patch, const Rect& part, const Rect& area, const Color& color,
+                    std::span<const HalfPlane> cuts = {});
+    /// Draws what has been gathered, for a graphic that then draws by other means.
+    void Flush();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        glm::u8vec4 color;
+    };
+    struct Batch {
+        /// 0 for plain colour.
+        GLuint texture;
+        GLsizei count;
+    };
+
+    void Add(GLuint texture, Polygon shape, const Color& color, std::span<const HalfPlane> cuts);
+
+    Gl::Program plain_;
+    Gl::Program textured_;
+    Gl::VertexArray layout_;
+    Gl::Buffer buffer_;
+    Pictures pictures_;
+    float scaleFactor_ = 0;
+    Vec2 screenSize_;
+    const ShownGraphic* current_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace Engine

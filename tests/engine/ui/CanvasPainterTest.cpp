@@ -1,0 +1,126 @@
+#include <fmt/core.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/support/PixelTest.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// A pixel is six canvas units, and the middle is at (160, 90).
+struct CanvasPixels : PixelTest {
+    void SetUp() override {
+        PixelTest::SetUp();
+        WriteAsset("frame.svg", R"(<svg width="180" height="180" data-slice="60 60 60 60">
+            <rect width="180" height="180" fill="red"/><rect width="180" height="60" fill="#00f"/>
+            <rect x="60" y="60" width="60" height="60" fill="#0f0"/></svg>)");
+    }
+    void Show(const std::string& children) {
+        LoadObjects(R"({"name": "Canvas", "components": [{"type": "Canvas"},
+                        {"type": "Image", "color": "#000"}], "children": [)" +
+                    children + "]}");
+        Step(2);
+    }
+    void ShowImage(const std::string& fields) {
+        Show(R"({"name": "Image", "rect": {"size": 600}, "components": [{"type": "Image", )" +
+             fields + "}]}");
+    }
+    static int Count(const Color& color) {
+        return CountPixels([&](const Color& pixel) { return Resembles(pixel, color); });
+    }
+};
+
+TEST_F(CanvasPixels, AFillShowsItsShareFromItsSide) {
+    const struct {
+        const char* from;
+        float amount;
+        int shownX, shownY, hiddenX, hiddenY;
+    } fills[] = {{"Left", 0.3f, 115, 90, 205, 90},          {"Right", 0.3f, 205, 90, 115, 90},
+                 {"Bottom", 0.3f, 160, 45, 160, 135},       {"Top", 0.3f, 160, 135, 160, 45},
+                 {"Clockwise", 0.125f, 170, 130, 200, 100}, {"Clockwise", 0.75f, 140, 70, 140, 110},
+                 {"Anticlockwise", 0.5f, 140, 70, 180, 70}};
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.from);
+        ShowImage(fmt::format(R"("fillFrom": "{}", "fill": {})", fill.from, fill.amount));
+        EXPECT_NEAR(Count(kWhite), 10000 * fill.amount, 60);
+        EXPECT_THAT(Pixel(fill.shownX, fill.shownY), IsColor(kWhite));
+        EXPECT_THAT(Pixel(fill.hiddenX, fill.hiddenY), IsColor(kBlack));
+    }
+}
+
+TEST_F(CanvasPixels, ASlicedSpriteKeepsItsBordersUprightAndCanBeGreyed) {
+    ShowImage(R"("sprite": "frame.svg")");
+    EXPECT_THAT(Pixel(160, 135), IsColor(kBlue));
+    EXPECT_THAT(Pixel(115, 90), IsColor(kRed));
+    EXPECT_THAT(Pixel(128, 90), IsColor(kGreen));
+
+    Find<Image>("Image").material = ImageMaterial::Greyscale;
+    Step();
+    EXPECT_THAT(Pixel(115, 90), IsColor(Color{0.3f, 0.3f, 0.3f, 1}));
+}
+
+TEST_F(CanvasPixels, MasksClipAndGroupsFade) {
+    Show(R"({"name": "Window", "rect": {"size": [120, 60]},
+             "components": [{"type": "Mask"}, {"type": "CanvasGroup", "alpha": 0.5}], "children": [
+      {"name": "Big", "rotation": [0, 0, 30], "rect": {"size": 900}, "components": [{"type": "Image"}]}]})");
+    EXPECT_EQ(Count({0.5f, 0.5f, 0.5f, 1}), 20 * 10);
+}
+
+TEST_F(CanvasPixels, SkippingTheEmptyPartsOfALargeSpriteLosesNoInk) {
+    screenWidth = 960;
+    screenHeight = 540;
+    Restart();
+    WriteAsset("ring.svg", R"(<svg width="1000" height="1000">
+        <circle cx="500" cy="400" r="300" fill="none" stroke="#fff" stroke-width="80"/></svg>)");
+    Show(R"({"name": "Ring", "components": [{"type": "Image", "sprite": "ring.svg"}]})");
+    const float area = glm::two_pi<float>() * 150 * 40;
+    EXPECT_NEAR(CountPixels([](const Color& pixel) { return pixel.r > 0.5f; }), area, area / 100);
+    EXPECT_THAT(Pixel(480, 470), IsColor(kWhite));
+}
+
+TEST_F(CanvasPixels, TextIsOutlinedColouredAndBatchedWithSprites) {
+    Show(
+        R"({"name": "Icon", "rect": "TopLeft", "components": [{"type": "Image", "sprite": "sprites/ui/star.svg"}]},
+            {"name": "Label", "components": [{"type": "Text", "text": "I<color=#F00>I</color>I",
+                                              "size": 600, "outline": 0.04, "outlineColor": "#00F"}]})");
+    EXPECT_THAT(Pixel(160, 90), IsColor(kRed));
+    EXPECT_NEAR(Count(kWhite), 2 * Count(kRed), 100);
+    // Capitals are centred, and the outline lies evenly round them.
+    const auto outlineEnd = [](int step) {
+        int y = 90;
+        while (!Resembles(Pixel(160, y), kBlack)) y += step;
+        EXPECT_THAT(Pixel(160, y - 3 * step), IsColor(kBlue));
+        return y;
+    };
+    EXPECT_NEAR(outlineEnd(1) - 90, 90 - outlineEnd(-1), 2);
+    EXPECT_EQ(Service<Graphics>().counts.draws, 2);
+}
+
+TEST_F(CanvasPixels, ADamagedSpriteIsNamedOnceAndTheRestIsDrawn) {
+    WriteAsset("cut.png", Service<Assets>().Read("sprites/skins/skin1.png").substr(0, 100));
+    ShowImage(R"("sprite": "cut.png"}, {"type": "Image", "color": "#F00")");
+    ExpectError("cut.png");
+    EXPECT_THAT(Pixel(160, 90), IsColor(kRed));
+}
+
+TEST_F(CanvasPixels, APreviewShowsBetweenGraphicsOnlyInCameraSpace) {
+    Show(
+        R"({"name": "Preview", "rect": {"size": 600}, "components": [{"type": "ModelPreview", "stage": "Stage"}],
+             "children": [{"name": "Stage", "components": [{"type": "Stage"}], "children": [
+               {"name": "Eye", "position": [0, 0, -0.5], "components": [{"type": "Camera", "nearClip": 0.05}]},
+               {"name": "Model", "model": "models/mosquito.glb"}]}]},
+            {"name": "Front", "rect": {"size": [30, 600]}, "components": [{"type": "Image", "color": "#0F0"}]})");
+    const auto others = [] { return 320 * 180 - Count(kBlack) - Count(kGreen); };
+    const int without = others();
+    Find<Canvas>("Canvas").mode = Canvas::Mode::CameraSpace;
+    Step();
+    EXPECT_GT(others(), without + 100);
+    EXPECT_THAT(Pixel(160, 90), IsColor(kGreen));
+}
+
+}  // namespace
