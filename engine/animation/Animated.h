@@ -37,6 +37,8 @@ public:
 
 protected:
     Playback& GetPlayback();
+    /// Shows what has just been started without waiting for the next frame.
+    void ApplyIfLive();
     void OnActivated() override;
     void OnDeactivated() override;
 
