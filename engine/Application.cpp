@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
@@ -78,7 +79,7 @@ void Application::Step(float seconds) {
 
     // Navigation.
 
-    // Animation.
+    Service<AnimationSystem>().Tick();
 
     world.RunLateHooks();
     world.RunStartHooks();

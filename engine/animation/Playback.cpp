@@ -101,9 +101,8 @@ void Playback::Bind(State& state) {
 }
 
 size_t Playback::ChannelOf(const Track& track) {
-    const auto found = std::ranges::find_if(channels_, [&](const Channel& channel) {
-        return channel.Serves(track);
-    });
+    const auto found = std::ranges::find_if(
+        channels_, [&](const Channel& channel) { return channel.Serves(track); });
     if (found != channels_.end()) return found - channels_.begin();
 
     const Vec4 rest = channels_.emplace_back(object_, track).Rest();
@@ -248,7 +247,8 @@ void Playback::Sample(const Layer& layer, const Motion& motion, std::vector<Vec4
     for (const size_t channel : layer.channels) values[channel] = pose_[channel];
     if (!motion.state) return;
     const Clip& clip = *motion.state->clip;
-    const float time = motion.loop && clip.length > 0 ? Repeat(motion.time, clip.length) : motion.time;
+    const float time =
+        motion.loop && clip.length > 0 ? Repeat(motion.time, clip.length) : motion.time;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         values[motion.state->channels[i]] = clip.tracks[i].Sample(time);
     }

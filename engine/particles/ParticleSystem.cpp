@@ -111,7 +111,8 @@ void ParticleSystem::OnLateFrame() {
         particle.velocity = turn * (particle.velocity * kept + pull);
         particle.position = turn * particle.position + particle.velocity * seconds;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting_) EmitFor(seconds);
 }
 
@@ -213,7 +214,8 @@ void ParticleSystem::Build(Geometry& geometry, const View& view) const {
             const float angle = glm::radians(particle.rotation + particle.spin * particle.age);
             const float c = std::cos(angle) * half;
             const float s = std::sin(angle) * half;
-            geometry.AddQuad(place, view.right * c + view.up * s, view.up * c - view.right * s, color);
+            geometry.AddQuad(place, view.right * c + view.up * s, view.up * c - view.right * s,
+                             color);
         }
     }
 }

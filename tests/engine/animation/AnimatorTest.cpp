@@ -3,7 +3,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/CutoutCharacter.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -208,6 +210,22 @@ TEST_F(Animation, AHumanSpraysScowlsAndFalls) {
     animator.CrossFade("Dead", 0.25f);
     Run(3s);
     EXPECT_LT(Find("HeadPoint").Position().y, 1.5f);
+}
+
+TEST_F(Animation, TheCurtainCoversAScreenOfAnyShapeAndLeavesItWithinASecond) {
+    for (const int height : {540, 960}) {
+        Service<Screen>().height = height;
+        LoadObjects(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Transition", "template": "templates/ui/transition.json"}]})");
+        const auto bottom = [] { return Find<RectTransform>("Curtain").ScreenRect().min.y; };
+        Find<Animator>("Transition").Play("out");
+        EXPECT_GT(bottom(), height);
+        Run(1s);
+        EXPECT_LE(bottom(), -0.25 * height);
+        Find<Animator>("Transition").Play("in");
+        Run(1s);
+        EXPECT_GT(bottom(), height);
+    }
 }
 
 TEST_F(Animation, TheMosquitoHasAClipForEveryState) {

@@ -49,7 +49,8 @@ TEST_F(Particles, ABurstComesOnceForEachShowingAndLeavesTheGamesRandomNumbersAlo
 TEST_F(Particles, TheRateHoldsAtAnyFrameRateUpToTheLimit) {
     for (const float seconds : {0.004f, 0.1f}) {
         frameTime = seconds;
-        ParticleSystem& system = Load(R"("rate": 30, "looping": true, "life": 9, "maxParticles": 70)");
+        ParticleSystem& system =
+            Load(R"("rate": 30, "looping": true, "life": 9, "maxParticles": 70)");
         Run(2s);
         EXPECT_NEAR(system.ParticleCount(), 60, 1);
         Run(2s);
