@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-class Mesh;
+struct Mesh;
 class RigidBody;
 
 /// A collider's shape in the space of its object.
