@@ -1,7 +1,14 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/buttons/EasyButton.h"
+#include "framework/driver/CoreGame.h"
+#include "framework/helpers/IdComponent.h"
+#include "framework/skeleton/ManagerSkeleton.h"
+
 namespace Kavo {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<CoreGame, EasyButton, IdComponent, ManagerSkeleton>();
+}
 
 }  // namespace Kavo
