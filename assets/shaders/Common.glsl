@@ -53,8 +53,8 @@ vec3 ToEye(vec3 world) {
 vec3 Shade(vec3 paint, vec3 facing, vec3 toEye) {
     float sunny = smoothstep(-0.35, 0.85, dot(facing, toSun));
     float frontal = abs(dot(facing, toEye));
-    vec3 around = mix(vec3(0.72, 0.60, 0.56), vec3(1.0, 1.02, 1.08), facing.y * 0.5 + 0.5);
-    vec3 light = ambient * around * (0.72 + 0.36 * frontal) + sun * sunny;
+    vec3 around = mix(vec3(0.84, 0.76, 0.76), vec3(1.0, 1.06, 1.14), facing.y * 0.5 + 0.5);
+    vec3 light = ambient * around * (0.78 + 0.62 * frontal) + sun * (sunny * 0.72);
 
     float rim = 1.0 - frontal;
     rim *= rim * rim * (0.6 + 0.4 * facing.y);

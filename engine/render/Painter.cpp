@@ -8,15 +8,16 @@ namespace {
 /// From here on, things are drawn back to front.
 constexpr int kFirstSortedQueue = 2500;
 
-constexpr float kShadowOpacity = 0.42f;
+constexpr float kShadowOpacity = 0.36f;
 /// A shadow is gone when what casts it is this high.
 constexpr float kShadowFadeHeight = 7;
 /// How much wider a shadow gets for each unit of height.
 constexpr float kShadowBlur = 0.05f;
 /// The blot fades to its edge, so it has to reach past the box.
-constexpr float kShadowSpread = 1.5f;
-/// A low sun would throw shadows across the whole room.
-constexpr float kLowestSun = 0.5f;
+constexpr float kShadowSpread = 1.7f;
+/// How far a shadow lies aside for each unit of height, under the lowest sun. Less than is true, so
+/// that it stays by the feet and tells where a flier is.
+constexpr float kShadowSlant = 0.45f;
 
 GLenum ToGl(BlendFactor factor) {
     switch (factor) {
@@ -106,7 +107,7 @@ void Painter::AddGeometry(const DynamicRenderer& renderer) {
 
 void Painter::AddShadow(const Bounds& box, const Mat4& toWorld) {
     const Vec3 sun = Normalized(pass_.lighting.direction);
-    const Vec2 slant = Vec2(sun.x, sun.z) / std::max(-sun.y, kLowestSun);
+    const Vec2 slant = Vec2(sun.x, sun.z) * kShadowSlant;
     const auto onFloor = [&](const Vec3& v) { return Vec2(v.x, v.z) + slant * v.y; };
 
     const Vec3 center = toWorld * Vec4(box.Center(), 1);

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 /// A bone smaller than this part of its mesh, such as a finger, adds nothing to a soft shadow.
-constexpr float kSmallestShadowBone = 0.12f;
+constexpr float kSmallestShadowBone = 0.09f;
 
 /// Four numbers that the processor adds and multiplies at once.
 using Lanes = float __attribute__((vector_size(16)));
