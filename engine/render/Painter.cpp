@@ -88,8 +88,7 @@ void Painter::AddMesh(const Mesh& mesh, const Mat4& toWorld, const MeshBuffers* 
         const Material& material = adding_->materials[i];
         Item item{&material, buffers, mesh.parts[i], toWorld, mesh.bounds};
         // Beams and glows have no edge to draw round.
-        const bool isLight = material.shader && material.shader->Name() != "Lit" &&
-                             !material.GetBlending().writesDepth;
+        const bool isLight = material.GetBlending().destination == BlendFactor::One;
         if (adding_->Object().layer == Renderer::kOutlinedLayer && !isLight) {
             item.hull = deformed ? deformed : &mesh.buffers->Welded(mesh);
         }
