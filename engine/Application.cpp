@@ -3,9 +3,11 @@
 #include "engine/EngineTypes.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/cameras/CameraRigs.h"
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Simulation.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scenes.h"
@@ -77,14 +79,13 @@ void Application::Step(float seconds) {
     // What was shown in this frame starts before it is drawn.
     world.RunStartHooks();
 
-    // Navigation.
-
     Service<AnimationSystem>().Tick();
 
+    Service<Simulation>().Interpolate();
     world.RunLateHooks();
     world.RunStartHooks();
 
-    // Camera rigs.
+    Service<CameraRigs>().Tick();
 
     world.Sweep();
 
@@ -93,6 +94,7 @@ void Application::Step(float seconds) {
     Service<Graphics>().DrawCameras();
     Service<Canvases>().Draw();
 
+    Service<Simulation>().Restore();
     platform_->Present();
     Service<Scenes>().Tick();
 }
@@ -100,11 +102,11 @@ void Application::Step(float seconds) {
 void Application::RunPhysicsSteps() {
     World& world = Service<World>();
     while (Service<Clock>().TakeStep()) {
+        Service<CameraRigs>().BeforeStep();
         world.RunPhysicsStepHooks();
         Service<TweenPlayer>().TickPhysicsStep();
-
-        // Physics and contacts.
-
+        Service<Simulation>().Step();
+        Service<CameraRigs>().AfterStep();
         world.RunStartHooks();
     }
 }

@@ -4,8 +4,15 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/CutoutCharacter.h"
 #include "engine/behaviour/BehaviourTree.h"
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/InterfaceTypes.h"
 
@@ -20,7 +27,9 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
     RegisterInterfaceTypes(types);
 
     // Physics, navigation, camera rigs and behaviour.
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, BehaviourTree>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CircleCollider, RigidBody,
+              CharacterController>();
+    types.Add<NavMesh, NavAgent, VirtualCamera, FreeLookRig, RigBrain, BehaviourTree>();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/cameras/VirtualCamera.h"
 
@@ -30,7 +31,7 @@ private:
     void BeforeStep() override;
     void AfterStep() override;
 
-    Vec2 axesBeforeStep_;
+    std::optional<Vec2> axesBeforeStep_;
     Vec2 turnInStep_;
 };
 

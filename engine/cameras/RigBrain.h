@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Gives the camera on its object the view of the winning virtual camera, blending from one to the
 /// next. With no live virtual camera the view stays as it is.
 class RigBrain : public Component {
@@ -34,10 +36,14 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
     void Show(VirtualCamera& winner, float seconds, float lag);
+    /// By Euler angles, which keeps the horizon level where the shortest turn would roll it.
+    Quat BlendUpright(const Quat& from, const Quat& to, float t);
     View ViewInsideShell(const VirtualCamera& source) const;
 
+    Ref<Camera> camera_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
+    Vec3 blendTurn_;
     float blend_ = 1;
     bool hasShown_ = false;
 };

@@ -33,6 +33,7 @@ private:
     void Build();
 
     std::unique_ptr<WalkableFloor> floor_;
+    bool built_ = false;
 };
 
 /// Questions to the scene's navigation mesh. Without one, they find nothing.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
 
 namespace Engine {
 
@@ -20,6 +20,7 @@ public:
 
 private:
     Vec3 velocity_;
+    std::vector<ControllerHit> spareHits_;
 };
 
 }  // namespace Engine

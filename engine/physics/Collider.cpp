@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Service.h"
+#include "engine/physics/ColliderSet.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -9,13 +12,21 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
 }
 
+Bounds Collider::WorldBounds() const {
+    return PlacedShape::Of(Shape(), Object()).bounds;
+}
+
 RigidBody* Collider::Body() const {
     return Object().GetInParents<RigidBody>();
 }
 
-void Collider::OnActivated() {}
+void Collider::OnActivated() {
+    Service<ColliderSet>().Add(*this);
+}
 
-void Collider::OnDeactivated() {}
+void Collider::OnDeactivated() {
+    Service<ColliderSet>().Remove(*this);
+}
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
     type.Base<Collider>().Field("size", &BoxCollider::size);
@@ -41,6 +52,13 @@ void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
 
 ColliderShape CapsuleCollider::Shape() const {
     return {ColliderShape::Kind::Capsule, center, {2 * radius, height, 2 * radius}};
+}
+
+ColliderShape MeshCollider::Shape() const {
+    const auto* renderer = Object().Get<MeshRenderer>();
+    const Mesh* mesh = renderer ? renderer->GetMesh().get() : nullptr;
+    if (!mesh) return {ColliderShape::Kind::Mesh, center, {}};
+    return {ColliderShape::Kind::Mesh, center + mesh->bounds.Center(), mesh->bounds.Size(), mesh};
 }
 
 }  // namespace Engine

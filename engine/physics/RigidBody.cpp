@@ -1,5 +1,8 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/core/Service.h"
+#include "engine/physics/Simulation.h"
+
 namespace Engine {
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
@@ -19,8 +22,12 @@ void RigidBody::AddImpulse(const Vec3& impulse) {
     if (!isKinematic) velocity += impulse / std::max(mass, kLeastMass);
 }
 
-void RigidBody::OnActivated() {}
+void RigidBody::OnActivated() {
+    Service<Simulation>().Add(*this);
+}
 
-void RigidBody::OnDeactivated() {}
+void RigidBody::OnDeactivated() {
+    Service<Simulation>().Remove(*this);
+}
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include <thread>
+
 #include <fstream>
 
 #include "engine/scene/Scenes.h"
@@ -32,6 +34,16 @@ void EngineTest::Run(Duration time) {
 bool EngineTest::RunUntil(const std::function<bool()>& condition, Duration limit) {
     for (int left = RoundToInt(limit.count() / frameTime); !condition(); --left) {
         if (left == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+bool EngineTest::AwaitThreads(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(1ms);
         Step();
     }
     return true;

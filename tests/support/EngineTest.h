@@ -34,6 +34,8 @@ protected:
     void Run(Duration time);
     /// Steps until the condition holds; false when the time runs out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 10s);
+    /// The same for work on other threads, which takes real time however fast the frames go.
+    [[nodiscard]] bool AwaitThreads(const std::function<bool()>& condition);
 
     /// Writes a file that is found before the real asset of that path.
     void WriteAsset(const std::string& path, std::string_view text);

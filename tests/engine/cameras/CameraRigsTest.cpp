@@ -1,0 +1,106 @@
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/render/Camera.h"
+#include "tests/support/Boxes.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+
+/// Turns the rig and flies to the camera's right in every step, as a player's two thumbs would.
+struct Circler : Component {
+    void OnPhysicsStep() override {
+        rig->xAxis += 1;
+        rig->follow->Require<RigidBody>().velocity = Object().Right() * 3.0f;
+    }
+    Ref<FreeLookRig> rig;
+};
+
+struct CameraRigsTest : EngineTest {
+    static RigBrain& AddBrain() { return Make<Camera>().Object().Add<RigBrain>(); }
+    static FreeLookRig& AddRig(const Vec3& target) {
+        auto& rig = Make<FreeLookRig>();
+        rig.follow = AddFlyer(target).Object();
+        return rig;
+    }
+};
+
+TEST_F(CameraRigsTest, TheHighestLiveCameraWinsAndTheViewBlendsToIt) {
+    LoadObjects(R"(
+        {"name": "Eye", "components": [{"type": "Camera"}, {"type": "RigBrain", "blendSeconds": 1}]},
+        {"name": "High", "position": [4, 0, 0], "rotation": [40, 170, 0], "active": false,
+         "components": [{"type": "VirtualCamera", "priority": 20, "fieldOfView": 40}]},
+        {"name": "Low", "position": [0, 2, 0], "components": [{"type": "VirtualCamera"}]})");
+    const SceneObject& eye = Find("Eye");
+    Step();
+    EXPECT_EQ(eye.Position(), Vec3(0, 2, 0));
+
+    Find("High").SetActive(true);
+    Run(0.5s);
+    EXPECT_THAT(eye.Position(), IsNear(Vec3(2, 1, 0), 0.01f));
+    EXPECT_NEAR(eye.Right().y, 0, 1e-4f);
+    EXPECT_NEAR(eye.Require<Camera>().fieldOfView, 50, 0.1f);
+
+    Find("High").Destroy();
+    Step();
+    EXPECT_THAT(eye.Position(), IsNear(Vec3(2, 1, 0), 0.02f));
+    Run(1s);
+    Find("Low").SetActive(false);
+    Step();
+    EXPECT_EQ(eye.Position(), Vec3(0, 2, 0));
+}
+
+TEST_F(CameraRigsTest, TheRigPassesThroughItsOrbitsAndLooksAlongItsHeading) {
+    const SceneObject& eye = AddBrain().Object();
+    FreeLookRig& rig = AddRig({0, 3, 0});
+    rig.orbits = {{{2, 1}, {0.5f, 3}, {-1, 2}}};
+    rig.xAxis = 90;
+    const std::pair<float, Vec3> cases[] = {
+        {0, {-2, 2, 0}}, {0.5f, {-3, 3.5f, 0}}, {7, {-1, 5, 0}}};
+    for (const auto& [yAxis, position] : cases) {
+        rig.yAxis = yAxis;
+        Step();
+        EXPECT_THAT(eye.Position(), IsNear(position));
+        EXPECT_THAT(eye.Forward(), IsNear(Normalized(Vec3(0, 3, 0) - position)));
+    }
+}
+
+TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInView) {
+    AddRoom();
+    const SceneObject& eye = AddBrain().Object();
+    const float wall = 10 - kFlyerRadius;
+    FreeLookRig& rig = AddRig({wall, 0.5f, wall});
+    rig.yAxis = 0.2f;
+    Step();
+    for (; rig.xAxis < 360; rig.xAxis += 1) {
+        const Vec3 before = eye.Position();
+        Step();
+        const Vec3 now = eye.Position();
+        ASSERT_LT(std::max({now.x, now.z, 10 - now.y}), 9.901f) << rig.xAxis;
+        ASSERT_LT(glm::distance(before, now), 0.06f) << rig.xAxis;
+        ASSERT_LT(std::abs(DeltaAngle(Heading(eye.Forward()), rig.xAxis)), 60) << rig.xAxis;
+    }
+}
+
+TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate) {
+    std::optional<Vec3> end;
+    for (const int rate : {30, 60, 144}) {
+        Restart();
+        frameTime = 1.0f / rate;
+        RigBrain& brain = AddBrain();
+        brain.updateInPhysicsStep = true;
+        FreeLookRig& rig = AddRig({});
+        brain.Object().Add<Circler>().rig = rig;
+        Step(rate / 2);
+        for (int frame = 0; frame < rate; ++frame) {
+            const float before = Heading(brain.Object().Forward());
+            Step();
+            ASSERT_NEAR(DeltaAngle(before, Heading(brain.Object().Forward())), 60.0f / rate, 0.01f);
+        }
+        EXPECT_EQ(rig.follow->Position(), end.value_or(rig.follow->Position()));
+        end = rig.follow->Position();
+    }
+}
+
+}  // namespace
