@@ -1,7 +1,7 @@
 // Swells a mesh by the same width on the screen, however far away it is.
 #ifdef VERTEX
 // As a part of half the view's height.
-const float kWidth = 0.014;
+const float kWidth = 0.018;
 
 void main() {
     Place();

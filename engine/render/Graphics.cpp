@@ -27,11 +27,10 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
         RoundToInt(pixels.Size().y));
 }
 
-/// Clears the depth, and the colour too unless that is fully transparent.
+/// Clears the depth and the stencil, and the colour too unless that is fully transparent.
 void Clear(const Color& color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
-    // The stencil shares its words with the depth: sparing it would be the slow way.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color.a > 0 ? GL_COLOR_BUFFER_BIT : 0));
 }
 

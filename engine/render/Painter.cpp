@@ -157,10 +157,13 @@ void Painter::Finish() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glActiveTexture(GL_TEXTURE0);
     for (const Turn& turn : turns_) {
         const Item& item = items_[turn.item];
         SetBlending(item.blending);
+        Switch(GL_STENCIL_TEST, item.hull != nullptr);
         Switch(GL_CULL_FACE, !item.material->doubleSided && !item.material->shader->IsTwoSided());
         Draw(item, *item.material, *item.buffers);
     }
@@ -171,21 +174,17 @@ void Painter::Finish() {
     glBindVertexArray(0);
 }
 
-// An outline is the inside of a swollen copy, of which the thing itself hides all but the rim.
+// An outline is a swollen copy, drawn wherever the thing itself has not marked the stencil.
 void Painter::DrawOutlines() {
     SetBlending(outline_.GetBlending());
-    glEnable(GL_CULL_FACE);
-    // Glass has left no depth yet, and would fill with the outline's colour.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Item& item : items_) {
-        if (item.hull && !item.blending.writesDepth) Draw(item, *item.material, *item.buffers);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glCullFace(GL_FRONT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     for (const Item& item : items_) {
         if (item.hull) Draw(item, outline_, *item.hull);
     }
-    glCullFace(GL_BACK);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Painter::Draw(const Item& item, const Material& material, const MeshBuffers& buffers) {
