@@ -71,8 +71,8 @@ def _lit_fuse(x, y):
 def tnt():
     stick = cylinder(0.16, 0.8, TOMATO, 10, bevel=0.03).banded((0.79, "#FFB59E")).at(0, -0.5, -0.17)
     label = extrude([(-0.23, 0.255), (0.23, 0.255), (0.34, 0.06), (0.11, -0.34), (-0.11, -0.34),
-                     (-0.34, 0.06)], 0.3, SUN).turn(x=90).at(y=-0.1)
-    letters = text("TNT", 0.15, INK, 0.022).at(0, -0.1, 0.262)
+                     (-0.34, 0.06)], 0.3, SUN).scale(1.07).turn(x=90).at(y=-0.1)
+    letters = text("TNT", 0.15, INK, 0.022).at(0, -0.1, 0.28)
     return (stick.around(3) + label + letters + _lit_fuse(0, 0.27))
 
 
