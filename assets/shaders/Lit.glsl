@@ -10,8 +10,8 @@ void main() {
     float hue = (tint.g - tint.b) / max(tint.r - tint.b, 0.01);
     float skin = smoothstep(0.12, 0.22, chroma) * (1.0 - smoothstep(0.68, 0.8, chroma)) *
                  smoothstep(-0.1, 0.1, hue) * (1.0 - smoothstep(0.58, 0.7, hue));
-    vec3 flushed = tint.rgb * vec3(1.06, 0.52, 0.54);
-    tint.rgb = Shade(mix(tint.rgb, flushed, _Float_1 * mix(0.12, 1.0, skin)), WorldNormal(), ToEye(world));
+    vec3 flushed = tint.rgb * vec3(1.06, 0.66, 0.70);
+    tint.rgb = Shade(mix(tint.rgb, flushed, _Float_1 * mix(0.08, 1.0, skin)), WorldNormal(), ToEye(world));
 }
 #else
 void main() {

@@ -12,7 +12,21 @@ void FeedPaint(size_t stride, size_t offset) {
     Gl::Attribute(kColor, 4, GL_UNSIGNED_BYTE, stride, offset + offsetof(Mesh::Paint, color));
 }
 
-std::vector<Mesh::Point> Weld(std::vector<Mesh::Point> points) {
+std::vector<Mesh::Point> Weld(const Mesh& mesh) {
+    // The normals come from the faces, as an unlit mesh has none of its own.
+    std::vector<Mesh::Point> points;
+    for (const Mesh::Point& point : mesh.points) points.push_back({point.position, {}});
+    for (const Mesh::Part& part : mesh.parts) {
+        for (size_t i = part.first; i < part.first + part.count; i += 3) {
+            const auto corner = [&](size_t k) -> auto& { return points[mesh.indices[i + k % 3]]; };
+            for (size_t k = 0; k < 3; ++k) {
+                const Vec3 next = Normalized(corner(k + 1).position - corner(k).position);
+                const Vec3 last = Normalized(corner(k + 2).position - corner(k).position);
+                corner(k).normal += glm::cross(last, next);
+            }
+        }
+    }
+
     std::vector<size_t> order(points.size());
     std::iota(order.begin(), order.end(), 0);
     const auto place = [&](size_t i) {
@@ -65,7 +79,7 @@ void MeshBuffers::Draw(Mesh::Part part) const {
 const MeshBuffers& MeshBuffers::Welded(const Mesh& mesh) {
     if (!welded_) {
         welded_ = std::make_unique<MeshBuffers>(mesh);
-        welded_->Move(Weld(mesh.points));
+        welded_->Move(Weld(mesh));
     }
     return *welded_;
 }

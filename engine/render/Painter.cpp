@@ -8,7 +8,7 @@ namespace {
 /// From here on, things are drawn back to front.
 constexpr int kFirstSortedQueue = 2500;
 
-constexpr float kShadowOpacity = 0.36f;
+constexpr float kShadowOpacity = 0.3f;
 /// A shadow is gone when what casts it is this high.
 constexpr float kShadowFadeHeight = 7;
 /// How much wider a shadow gets for each unit of height.

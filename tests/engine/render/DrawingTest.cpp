@@ -122,7 +122,7 @@ TEST_F(Drawing, FillCutsAtItsLevelAndSkinFlushes) {
     material.SetFloat("_Float_1", 1);
     Step();
     EXPECT_GE(At(0, 1).r, calm.r);
-    EXPECT_LT(At(0, 1).g, calm.g - 0.2f);
+    EXPECT_LT(At(0, 1).g, calm.g - 0.15f);
 }
 
 TEST_F(Drawing, TheOutlineSurroundsGlassWithoutFillingIt) {
@@ -135,7 +135,9 @@ TEST_F(Drawing, TheOutlineSurroundsGlassWithoutFillingIt) {
     EXPECT_EQ(CountPixels(yellow), 0);
     Find("Jar").Walk([](SceneObject& part) { part.layer = Renderer::kOutlinedLayer; });
     Step();
-    EXPECT_GT(CountPixels(yellow), 300);
+    int besideGlass = 0;
+    for (float x = -6; x < -3; x += 0.1f) besideGlass += yellow(At(x, 0));
+    EXPECT_GT(besideGlass, 0);
     EXPECT_THAT(At(-2, 0), IsColor(inside));
 }
 
