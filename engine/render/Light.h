@@ -25,8 +25,8 @@ public:
     Vec3 sun = Lighting().sun;
     Vec3 ambient = Lighting().ambient;
     bool castsShadows = true;
-    /// Where shadows lie: just above the rugs.
-    float shadowHeight = 0.06f;
+    /// Where shadows lie: just above the floor.
+    float shadowHeight = 0.015f;
 
 private:
     void OnActivated() override;

@@ -39,6 +39,8 @@ std::vector<Mesh::Point> Weld(const Mesh& mesh) {
         for (; end < order.size() && place(order[end]) == place(order[first]); ++end) {
             sum += points[order[end]].normal;
         }
+        // The two sides of a sheet cancel out.
+        if (glm::length(sum) < 1e-2f) sum = points[order[first]].position - mesh.bounds.Center();
         for (size_t i = first; i < end; ++i) points[order[i]].normal = Normalized(sum);
     }
     return points;

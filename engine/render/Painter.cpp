@@ -8,16 +8,18 @@ namespace {
 /// From here on, things are drawn back to front.
 constexpr int kFirstSortedQueue = 2500;
 
-constexpr float kShadowOpacity = 0.3f;
+constexpr float kShadowOpacity = 0.35f;
 /// A shadow is gone when what casts it is this high.
 constexpr float kShadowFadeHeight = 7;
 /// How much wider a shadow gets for each unit of height.
 constexpr float kShadowBlur = 0.05f;
 /// The blot fades to its edge, so it has to reach past the box.
 constexpr float kShadowSpread = 1.7f;
+/// On the floor it reaches further, to show round the thing that stands on it.
+constexpr float kContactSpread = 2.7f;
 /// How far a shadow lies aside for each unit of height, under the lowest sun. Less than is true, so
 /// that it stays by the feet and tells where a flier is.
-constexpr float kShadowSlant = 0.45f;
+constexpr float kShadowSlant = 0.3f;
 
 GLenum ToGl(BlendFactor factor) {
     switch (factor) {
@@ -112,9 +114,10 @@ void Painter::AddShadow(const Bounds& box, const Mat4& toWorld) {
     const Vec3 center = toWorld * Vec4(box.Center(), 1);
     if (center.y < 0 || center.y > kShadowFadeHeight) return;
     // The egg's three axes, laid on the floor, add up to an ellipse with these moments.
+    const float spread = Lerp(kContactSpread, kShadowSpread, center.y / 2);
     float xx = 0, xz = 0, zz = 0;
     for (int i = 0; i < 3; ++i) {
-        const Vec2 axis = onFloor(Vec3(toWorld[i]) * (box.Size()[i] / 2 * kShadowSpread));
+        const Vec2 axis = onFloor(Vec3(toWorld[i]) * (box.Size()[i] / 2 * spread));
         xx += axis.x * axis.x;
         xz += axis.x * axis.y;
         zz += axis.y * axis.y;
