@@ -7,6 +7,9 @@ namespace {
 
 enum Input : GLuint { kPosition, kNormal, kUv, kColor };
 
+/// In degrees of the faces that meet there.
+constexpr float kSlightestCorner = 5;
+
 void FeedPaint(size_t stride, size_t offset) {
     Gl::Attribute(kUv, 2, GL_FLOAT, stride, offset + offsetof(Mesh::Paint, uv));
     Gl::Attribute(kColor, 4, GL_UNSIGNED_BYTE, stride, offset + offsetof(Mesh::Paint, color));
@@ -22,7 +25,7 @@ std::vector<Mesh::Point> Weld(const Mesh& mesh) {
             for (size_t k = 0; k < 3; ++k) {
                 const Vec3 next = Normalized(corner(k + 1).position - corner(k).position);
                 const Vec3 last = Normalized(corner(k + 2).position - corner(k).position);
-                corner(k).normal += glm::cross(last, next);
+                corner(k).normal += Normalized(glm::cross(last, next)) * Angle(last, next);
             }
         }
     }
@@ -40,7 +43,8 @@ std::vector<Mesh::Point> Weld(const Mesh& mesh) {
             sum += points[order[end]].normal;
         }
         // The two sides of a sheet cancel out.
-        if (glm::length(sum) < 1e-2f) sum = points[order[first]].position - mesh.bounds.Center();
+        if (glm::length(sum) < kSlightestCorner)
+            sum = points[order[first]].position - mesh.bounds.Center();
         for (size_t i = first; i < end; ++i) points[order[i]].normal = Normalized(sum);
     }
     return points;

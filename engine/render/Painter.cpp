@@ -8,7 +8,7 @@ namespace {
 /// From here on, things are drawn back to front.
 constexpr int kFirstSortedQueue = 2500;
 
-constexpr float kShadowOpacity = 0.35f;
+constexpr float kShadowOpacity = 0.33f;
 /// A shadow is gone when what casts it is this high.
 constexpr float kShadowFadeHeight = 7;
 /// How much wider a shadow gets for each unit of height.
@@ -128,8 +128,8 @@ void Painter::AddShadow(const Bounds& box, const Mat4& toWorld) {
     xx += blur * blur;
     zz += blur * blur;
     const float area = xx * zz - xz * xz;
-    const float opacity =
-        kShadowOpacity * (1 - center.y / kShadowFadeHeight) * std::sqrt(sharpArea / area);
+    const float nearness = 1 - center.y / kShadowFadeHeight;
+    const float opacity = kShadowOpacity * nearness * nearness * std::sqrt(sharpArea / area);
 
     const Vec2 at = onFloor(center);
     shadows_.AddQuad({at.x, *shadowHeight_, at.y}, Vec3(xx, 0, xz) / std::sqrt(xx),

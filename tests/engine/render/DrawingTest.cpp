@@ -135,9 +135,11 @@ TEST_F(Drawing, TheOutlineSurroundsGlassWithoutFillingIt) {
     EXPECT_EQ(CountPixels(yellow), 0);
     Find("Jar").Walk([](SceneObject& part) { part.layer = Renderer::kOutlinedLayer; });
     Step();
-    int besideGlass = 0;
-    for (float x = -6; x < -3; x += 0.1f) besideGlass += yellow(At(x, 0));
-    EXPECT_GT(besideGlass, 0);
+    for (const float y : {-3.0f, -1.0f, 1.0f}) {
+        int besideGlass = 0;
+        for (float x = -6; x < -3; x += 0.1f) besideGlass += yellow(At(x, y));
+        EXPECT_GT(besideGlass, 0) << y;
+    }
     EXPECT_THAT(At(-2, 0), IsColor(inside));
 }
 
