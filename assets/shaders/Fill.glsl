@@ -9,6 +9,8 @@ uniform float _Fill;
 
 void main() {
     vec3 world = Place();
+    // Lifted a hair, or the floor of its vessel would show through the surface.
+    gl_Position += worldToClip * toWorld[1] * (0.01 * (heights.y - heights.x));
     depth = _Fill * 1.002 - 0.001 - (position.y - heights.x) / (heights.y - heights.x);
     surface = tint.rgb * 1.1 + 0.16;
     tint.rgb = Shade(tint.rgb, WorldNormal(), ToEye(world));
