@@ -8,8 +8,16 @@ import model
 import rules
 from kit import scene
 
-ROOMS = ["living_room", "den", "study", "bathroom_rose", "kitchen", "bathroom_blue", "bedroom",
-         "workshop"]
+ROOMS = [
+    "living_room",
+    "den",
+    "study",
+    "bathroom_rose",
+    "kitchen",
+    "bathroom_blue",
+    "bedroom",
+    "workshop",
+]
 
 for name in scene.requested(ROOMS):
     room = import_module(f"layouts.{name}").layout()

@@ -33,8 +33,9 @@ def pick(colours, share):
 def noise(u, v):
     i, j = np.floor(u), np.floor(v)
     s, t = (x * x * (3 - 2 * x) for x in (u - i, v - j))
-    return ((chance(i, j) * (1 - s) + chance(i + 1, j) * s) * (1 - t)
-            + (chance(i, j + 1) * (1 - s) + chance(i + 1, j + 1) * s) * t)
+    return (chance(i, j) * (1 - s) + chance(i + 1, j) * s) * (1 - t) + (
+        chance(i, j + 1) * (1 - s) + chance(i + 1, j + 1) * s
+    ) * t
 
 
 def rounded(u, v, half_width, half_height, radius):
@@ -69,6 +70,7 @@ def planks(colours, seam, width=0.8, length=5.0):
         along = u + chance(row) * length
         joint = np.minimum(np.abs(wrap(v, width)), np.abs(wrap(along, length)))
         return _boards(colours, seam, along, v, chance(row, np.floor(along / length)), joint)
+
     return paint
 
 
@@ -78,6 +80,7 @@ def chevrons(colours, seam, column=1.6, width=0.7):
         joint = np.minimum(np.abs(wrap(across, width)) * 0.7, np.abs(wrap(u, column)))
         board = chance(np.floor(across / width), np.floor(u / column))
         return _boards(colours, seam, u, across, board, joint)
+
     return paint
 
 
@@ -94,6 +97,7 @@ def tiles(colours, grout, width, height=None, stagger=0.0, chequer=False, gap=0.
         bevel = np.clip(1 + rim / 0.07, 0, 1) * np.clip(y / height * 3, -1, 1)
         glaze = (chance(row, column) - 0.5) * 0.06 + bevel * 0.16
         return over(_shaded(pick(colours, share), glaze), grout, -rim)
+
     return paint
 
 
@@ -103,6 +107,7 @@ def dotted_tiles(colour, dot, grout, size):
     def paint(u, v):
         diamond = np.abs(wrap(u, size)) + np.abs(wrap(v, size)) - size * 0.22
         return over(over(base(u, v), grout, diamond - 0.05), dot, diamond)
+
     return paint
 
 
@@ -113,6 +118,7 @@ def panels(colour, width, height):
         image = over(plain(colour)(u, v), ink(colour) * 0.9, rim)
         lit = _shaded(ink(colour), -np.sign(y) * 0.12 - 0.18)
         return over(image, lit, np.abs(rim) - 0.03)
+
     return paint
 
 
@@ -122,6 +128,7 @@ def stripes(ground, band, period=1.2, pin=None):
         if pin:
             image = over(image, pin, np.abs(np.abs(wrap(u, period)) - period * 0.27) - 0.012)
         return image
+
     return paint
 
 
@@ -151,38 +158,51 @@ def heart(x, y):
 
 
 def sprig(x, y):
-    leaves = np.hypot((np.abs(x) - 0.36) * 0.8, (wrap(y, 0.6) - np.abs(x) * 0.6 + 0.22) * 1.9) - 0.27
+    leaves = (
+        np.hypot((np.abs(x) - 0.36) * 0.8, (wrap(y, 0.6) - np.abs(x) * 0.6 + 0.22) * 1.9) - 0.27
+    )
     return np.maximum(np.minimum(leaves, np.abs(x) - 0.04), np.abs(y) - 0.92)
 
 
 def printed(ground, motif, colours, size, period, shift=0.0, centre=None):
     """`motif` in staggered rows on the pattern `ground`."""
+
     def paint(u, v):
         row = np.round(v / period)
         u = u + (row / 2 + shift) * period
         x, y = wrap(u, period) / size, wrap(v, period) / size
-        image = over(ground(u - (row / 2 + shift) * period, v),
-                     pick(colours, chance(np.round(u / period), row)), motif(x, y) * size)
+        image = over(
+            ground(u - (row / 2 + shift) * period, v),
+            pick(colours, chance(np.round(u / period), row)),
+            motif(x, y) * size,
+        )
         return over(image, centre, (np.hypot(x, y) - 0.3) * size) if centre else image
+
     return paint
 
 
 def scalloped(height, lower, upper, period=1.0):
     def paint(u, v):
-        crest = height + 0.3 * period * np.sqrt(np.maximum(1 - (wrap(u, period) * 2 / period) ** 2, 0))
+        crest = height + 0.3 * period * np.sqrt(
+            np.maximum(1 - (wrap(u, period) * 2 / period) ** 2, 0)
+        )
         return over(upper(u, v), lower(u, v), v - crest)
+
     return paint
 
 
 def with_rug(floor, at, size, bands, field=None, radius=0.25, band=0.28, fringe=None):
     """Lays a rug on `floor`: `bands` of colour from the rim inwards, then the pattern `field`."""
+
     def paint(u, v):
         x, y = u - at[0], v - at[1]
         rim = rounded(x, y, size[0] / 2, size[1] / 2, min(radius, *np.divide(size, 2)))
         image = floor(u, v)
         if fringe:
-            tassels = np.maximum(rounded(x, y, size[0] / 2 + 0.3, size[1] / 2 - 0.15, 0),
-                                 np.abs(wrap(y, 0.18)) - 0.04)
+            tassels = np.maximum(
+                rounded(x, y, size[0] / 2 + 0.3, size[1] / 2 - 0.15, 0),
+                np.abs(wrap(y, 0.18)) - 0.04,
+            )
             image = over(image, fringe, tassels)
         image = over(image, image * 0.5, rim - 0.03, edge=0.14)
         pile = image
@@ -192,14 +212,17 @@ def with_rug(floor, at, size, bands, field=None, radius=0.25, band=0.28, fringe=
             pile = over(pile, field(x, y), rim + len(bands) * band)
         weave = (noise(x * 16, y * 16) - 0.5) * 0.12 - 0.22 * np.clip(1 + rim / 0.09, 0, 1)
         return over(image, _shaded(pile, weave), rim)
+
     return paint
 
 
 def with_stains(floor, colour, stains):
     """Blots of `colour`, each (x, z, radius)."""
+
     def paint(u, v):
         image, wobble = floor(u, v), 0.6 + noise(u * 1.7, v * 1.7) * 0.8
         for x, z, radius in stains:
             image = over(image, colour, np.hypot(u - x, v - z) - radius * wobble, 0.4, 0.06)
         return image
+
     return paint

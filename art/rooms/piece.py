@@ -24,11 +24,17 @@ class Piece:
     lights: list = field(default_factory=list)
 
     def transformed(self, matrix):
-        lights = [replace(light, at=matrix @ Vector(light.at),
-                          facing=light.facing and matrix.to_3x3() @ Vector(light.facing))
-                  for light in self.lights]
-        boxes = [Mesh([matrix @ corner for corner in corners(*pair)]).bounds()
-                 for pair in self.boxes]
+        lights = [
+            replace(
+                light,
+                at=matrix @ Vector(light.at),
+                facing=light.facing and matrix.to_3x3() @ Vector(light.facing),
+            )
+            for light in self.lights
+        ]
+        boxes = [
+            Mesh([matrix @ corner for corner in corners(*pair)]).bounds() for pair in self.boxes
+        ]
         return Piece(self.mesh.transformed(matrix), self.glowing.transformed(matrix), boxes, lights)
 
     at, turn, scale = Mesh.at, Mesh.turn, Mesh.scale
@@ -36,22 +42,29 @@ class Piece:
     def mirrored(self):
         return group(self, self.scale(-1, 1, 1))
 
-    def loose(self):
-        """Without colliders."""
-        return replace(self, boxes=[])
-
 
 def corners(low, high):
-    return [Vector((x, y, z)) for x in (low.x, high.x) for y in (low.y, high.y)
-            for z in (low.z, high.z)]
+    return [
+        Vector((x, y, z)) for x in (low.x, high.x) for y in (low.y, high.y) for z in (low.z, high.z)
+    ]
 
 
 def group(*things):
     """Joins meshes, pieces and lists of either."""
-    pieces = [thing if isinstance(thing, Piece) else Piece(thing) if isinstance(thing, Mesh)
-              else group(*thing) for thing in things]
-    return Piece(join(p.mesh for p in pieces), join(p.glowing for p in pieces),
-                 [b for p in pieces for b in p.boxes], [li for p in pieces for li in p.lights])
+    pieces = [
+        thing
+        if isinstance(thing, Piece)
+        else Piece(thing)
+        if isinstance(thing, Mesh)
+        else group(*thing)
+        for thing in things
+    ]
+    return Piece(
+        join(p.mesh for p in pieces),
+        join(p.glowing for p in pieces),
+        [b for p in pieces for b in p.boxes],
+        [li for p in pieces for li in p.lights],
+    )
 
 
 def solid(*things):
@@ -61,12 +74,17 @@ def solid(*things):
 
 
 def collider(width, height, depth):
-    return Piece(boxes=[(Vector((-width / 2, 0, -depth / 2)), Vector((width / 2, height, depth / 2)))])
+    return Piece(
+        boxes=[(Vector((-width / 2, 0, -depth / 2)), Vector((width / 2, height, depth / 2)))]
+    )
 
 
 def round_collider(radius, height):
-    return group(collider(radius * 1.85, height, radius), collider(radius, height, radius * 1.85),
-                 collider(radius * 1.5, height, radius * 1.5))
+    return group(
+        collider(radius * 1.85, height, radius),
+        collider(radius, height, radius * 1.85),
+        collider(radius * 1.5, height, radius * 1.5),
+    )
 
 
 def glow(*meshes):
@@ -87,12 +105,18 @@ def diced(mesh, spacing=VERTEX_SPACING):
     for axis in range(3):
         count = round((high[axis] - low[axis]) / spacing)
         for step in range(1, count):
-            bmesh.ops.bisect_plane(cut, geom=[*cut.verts, *cut.edges, *cut.faces],
-                                   plane_co=low.lerp(high, step / count),
-                                   plane_no=[float(axis == other) for other in range(3)])
+            bmesh.ops.bisect_plane(
+                cut,
+                geom=[*cut.verts, *cut.edges, *cut.faces],
+                plane_co=low.lerp(high, step / count),
+                plane_no=[float(axis == other) for other in range(3)],
+            )
     cut.verts.index_update()
-    return Mesh.of([v.co for v in cut.verts], [tuple(v.index for v in f.verts) for f in cut.faces],
-                   mesh.colours[0])
+    return Mesh.of(
+        [v.co for v in cut.verts],
+        [tuple(v.index for v in f.verts) for f in cut.faces],
+        mesh.colours[0],
+    )
 
 
 def block(width, height, depth, colour, bevel=0.04, steps=1, spacing=VERTEX_SPACING):
@@ -129,8 +153,19 @@ def cushion(width, height, depth, colour, puff=0.25, steps=2):
 def disc(radius, height, colour, sides=20, bevel=0.04):
     """A round slab with vertices across its faces."""
     bevel = min(bevel, height * 0.45)
-    return lathe([(0, 0), (radius - bevel, 0), (radius, bevel), (radius, height - bevel),
-                  (radius - bevel, height), (radius * 0.5, height), (0, height)], colour, sides)
+    return lathe(
+        [
+            (0, 0),
+            (radius - bevel, 0),
+            (radius, bevel),
+            (radius, height - bevel),
+            (radius - bevel, height),
+            (radius * 0.5, height),
+            (0, height),
+        ],
+        colour,
+        sides,
+    )
 
 
 def spread(count, span):

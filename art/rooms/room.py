@@ -45,8 +45,12 @@ class Room:
 
     def on_wall(self, wall, along, y=0, out=0):
         x, z = self.width / 2 - out, self.depth / 2 - out
-        return {"north": (along, y, z), "south": (along, y, -z),
-                "east": (x, y, along), "west": (-x, y, along)}[wall]
+        return {
+            "north": (along, y, z),
+            "south": (along, y, -z),
+            "east": (x, y, along),
+            "west": (-x, y, along),
+        }[wall]
 
     def frame(self, wall, along=0, y=0) -> Matrix:
         return placed(self.on_wall(wall, along, y), WALLS[wall])
@@ -77,12 +81,15 @@ class Room:
         """Cuts an opening of `size` for `piece`; `view` makes the scenery outside the wall."""
         self.hang(piece, wall, along, sill)
         centre = (self.frame(wall).inverted() @ Vector(self.on_wall(wall, along))).x
-        self.openings[wall].append((centre - size[0] / 2, centre + size[0] / 2, sill, sill + size[1]))
+        self.openings[wall].append(
+            (centre - size[0] / 2, centre + size[0] / 2, sill, sill + size[1])
+        )
         self.views[wall] = view(self.length(wall)).transformed(self.frame(wall))
 
     def trim(self, colour, rail=None):
         """Skirting, cornice and, at height `rail`, a dado rail."""
         for wall in WALLS:
+
             def moulding(profile):
                 return diced(extrude(profile, self.length(wall), colour).turn(y=-90), 1.5)
 
@@ -96,8 +103,11 @@ class Room:
 
     def spot_on(self, name, x, z, facing=0, below=3.6):
         """A spot on the highest surface under height `below`."""
-        tops = [high.y for low, high in self.world_boxes()
-                if low.x < x < high.x and low.z < z < high.z and high.y < below]
+        tops = [
+            high.y
+            for low, high in self.world_boxes()
+            if low.x < x < high.x and low.z < z < high.z and high.y < below
+        ]
         self.spot(name, x, max(tops), z, facing)
 
     def spot_on_wall(self, name, wall, along, y):
@@ -113,8 +123,11 @@ class Room:
 
     def pieces(self):
         decor = {f"Decor_{wall}": Placed(piece) for wall, piece in self.decor.items()}
-        return {name: item for name, item in {**self.furniture, **decor}.items()
-                if item.piece.mesh.faces or item.piece.glowing.faces}
+        return {
+            name: item
+            for name, item in {**self.furniture, **decor}.items()
+            if item.piece.mesh.faces or item.piece.glowing.faces
+        }
 
     def world_boxes(self):
         for item in self.pieces().values():
