@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Speakers.h"
 #include "engine/cameras/CameraRigs.h"
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
@@ -35,6 +36,7 @@ Application::Application(const Settings& settings, std::unique_ptr<Platform> pla
     Services::Make<Assets>(std::move(assetFolders));
     Services::Make<Graphics>(platform_->HasPixels());
     RegisterTypes(Service<TypeRegistry>());
+    if (platform_->HasSound()) Services::Make<Speakers>();
     platform_->Poll(*this);
 }
 
@@ -121,6 +123,7 @@ void Application::SetFocus(bool focused) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     if (paused) Service<Input>().LetGoOfAll();
+    if (const auto* speakers = Services::Find<Speakers>()) speakers->SetPaused(paused);
     Service<World>().NotifyPause(paused);
     if (paused) Preferences::Flush();
 }

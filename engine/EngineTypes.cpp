@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/CutoutCharacter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
@@ -22,6 +23,7 @@ void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
     RegisterRenderTypes(types);
 
     // Animation and sound.
+    types.Add<AudioSource>();
     types.Add<Animator, ClipPlayer, CutoutCharacter, ParticleSystem>();
 
     RegisterInterfaceTypes(types);

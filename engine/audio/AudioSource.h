@@ -34,6 +34,7 @@ public:
     bool IsPlaying() const { return playing_ != nullptr; }
 
 private:
+    bool CanSound() const;
     void OnActivated() override;
     void OnDeactivated() override { Stop(); }
     void OnLateFrame() override;

@@ -23,6 +23,8 @@ public:
 
     /// Whether an OpenGL ES 3.0 context is current.
     virtual bool HasPixels() const { return false; }
+    /// Whether the machine's sound device is to be used.
+    virtual bool HasSound() const { return false; }
     /// Feeds the screen's size, the input and the listener. The first call comes before any scene.
     virtual void Poll(PlatformListener&) {}
     /// Shows the frame that has just been drawn.

@@ -31,6 +31,7 @@ public:
     ~WindowPlatform() override;
 
     bool HasPixels() const override { return true; }
+    bool HasSound() const override { return true; }
     void Poll(PlatformListener& listener) override;
     void Present() override;
     void WaitForNextFrame() override;
