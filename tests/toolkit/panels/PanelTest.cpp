@@ -109,6 +109,21 @@ TEST_F(Panels, TransitionsAreWaitedForAndBlockTheButtons) {
     EXPECT_EQ(Timeline(2), ".x");
 }
 
+TEST_F(Panels, ItsAnimatorFadesItOutAndTheNextShowBringsItBack) {
+    LoadObjects(R"({"name": "Popup", "children": [{"name": "Window"}], "components": [
+        {"type": "CanvasGroup"}, {"type": "Animator", "machine": "animations/popup.json"},
+        {"type": "PanelController"}]})");
+    auto& popup = Find<PanelController>("Popup");
+    Run(1s);
+    popup.Hide();
+    Step(3);
+    EXPECT_LT(popup.CanvasGroup().alpha, 0.9f);
+    Run(1s);
+    popup.Show();
+    Run(1s);
+    EXPECT_EQ(popup.CanvasGroup().alpha, 1);
+}
+
 TEST_F(Panels, AShowJustAfterTheDeactivationCutsTheHideShort) {
     a->Show();
     a->Hide(Noting("hidden"));
