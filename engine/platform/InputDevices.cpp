@@ -11,12 +11,13 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},         {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_Q, Key::Q},         {SDL_SCANCODE_E, Key::E},
-    {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_LEFT, Key::Left},   {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_C, Key::C},           {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
 };
 
 /// From fractions of the window, counted from its top left.

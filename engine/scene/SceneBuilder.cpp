@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDeepestTemplate = 16;
 constexpr int kMostObjects = 100'000;
+constexpr std::string_view kModelKey = "model";
 /// Keys of an object that say how it is built rather than what it is like.
 constexpr std::array kStructureKeys{"node",     "parent", "template", "components",
                                     "children", "set",    "at"};
@@ -151,13 +152,12 @@ void SceneBuilder::Apply(SceneObject& object, const Json& value, const Scope& sc
     if (object.Name().empty()) object.SetName(unnamed["name"].Text());
     const Source entry(value, PlaceOf(object, scope), true);
 
+    // The model comes before the template, which may then dress the nodes of any model.
+    if (entry.Has(kModelKey)) ApplyKey(object, kModelKey, entry[kModelKey]);
     if (entry.Has("template")) ApplyTemplate(object, entry["template"], scope);
     for (const std::string_view key : entry.Keys()) {
-        if (key == "name" || std::ranges::count(kStructureKeys, key)) continue;
-        if (ReadProperty(object, key, entry[key])) continue;
-        const TypeRegistry::KeyHandler handler = Service<TypeRegistry>().FindKey(key);
-        if (!handler) entry[key].Fail("unknown field");
-        handler(*this, object, entry[key]);
+        if (key == "name" || key == kModelKey || std::ranges::count(kStructureKeys, key)) continue;
+        if (!ReadProperty(object, key, entry[key])) ApplyKey(object, key, entry[key]);
     }
     if (entry.Has("components")) {
         const Source components = entry["components"];
@@ -174,6 +174,12 @@ void SceneBuilder::Apply(SceneObject& object, const Json& value, const Scope& sc
     if (entry.Has("at")) {
         pending_.push_back({Pending::Kind::Placement, &object, nullptr, &value, &scope});
     }
+}
+
+void SceneBuilder::ApplyKey(SceneObject& object, std::string_view key, const Source& value) {
+    const TypeRegistry::KeyHandler handler = Service<TypeRegistry>().FindKey(key);
+    if (!handler) value.Fail("unknown field");
+    handler(*this, object, value);
 }
 
 void SceneBuilder::ApplyTemplate(SceneObject& object, const Source& path, const Scope& scope) {

@@ -45,6 +45,7 @@ private:
     const Document& Open(const std::string& path);
     void BuildObject(SceneObject* parent, const Source& entry, const Scope& scope);
     void Apply(SceneObject& object, const Json& value, const Scope& scope);
+    void ApplyKey(SceneObject& object, std::string_view key, const Source& value);
     void ApplyTemplate(SceneObject& object, const Source& path, const Scope& scope);
     void AddComponent(SceneObject& object, const Source& entry, const Scope& scope);
     void Finish();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class MeshRenderer;
+}  // namespace Engine
+
+/// Makes the meshes between its camera and the mosquito see-through.
+class CameraObstacleHider : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<CameraObstacleHider>& type);
+
+    /// Leaves alone what is see-through by nature.
+    static void SetTransparent(Engine::MeshRenderer& renderer, bool transparent);
+
+    Ref<SceneObject> mosquito;
+    Engine::LayerMask obstacleLayers;
+
+private:
+    void OnFrame() override;
+
+    std::vector<Ref<Engine::MeshRenderer>> hiddenRenderers;
+    std::vector<Engine::RayHit> hits_;
+};

@@ -1,0 +1,95 @@
+#include "game/cameras/CameraSwipeController.h"
+
+#include <utility>
+
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/render/Gl.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "framework/events/ManagerEvent.h"
+#include "game/Singleton.h"
+#include "game/data/DataUseInGame.h"
+#include "game/data/Flags.h"
+#include "game/player/PlayerControl.h"
+#include "game/tutorial/TutorialPanel.h"
+
+using namespace Engine;
+using namespace Pirra;
+using namespace Velt;
+
+void CameraSwipeController::Describe(TypeBuilder<CameraSwipeController>& type) {
+    type.Field("freeLookCamera", &CameraSwipeController::freeLookCamera)
+        .Field("mosquito", &CameraSwipeController::mosquito)
+        .Field("smoothSpeed", &CameraSwipeController::smoothSpeed);
+}
+
+void CameraSwipeController::OnCreated() {
+    TakeOver(instance, *this);
+}
+
+void CameraSwipeController::OnStarted() {
+    targetXAxis = currentXAxis = freeLookCamera->xAxis;
+    targetYAxis = currentYAxis = freeLookCamera->yAxis;
+    ReadSensitivities();
+}
+
+void CameraSwipeController::ReadSensitivities() {
+    verticalSensitivity = Saved().verticalSensitivity;
+    horizontalSensitivity = Saved().horizontalSensitivity;
+}
+
+void CameraSwipeController::AdjustSensitivity(float newSpeedCamX, float newSpeedCamY,
+                                              float newTiltSpeed, float newPitchSpeed) {
+    speedCamX = newSpeedCamX;
+    speedCamY = newSpeedCamY;
+    tiltSmoothSpeed = newTiltSpeed;
+    pitchSmoothSpeed = newPitchSpeed;
+}
+
+void CameraSwipeController::HandlePress(const PointerEvent& event) {
+    if (activePointerId) return;
+    activePointerId = event.pointerId;
+    previousTouchPos = event.position;
+    Tweens::Kill(Object());
+}
+
+void CameraSwipeController::HandleDrag(const PointerEvent& event) {
+    if (activePointerId == event.pointerId && freeLookCamera) dragData = event.position;
+}
+
+void CameraSwipeController::HandleRelease(const PointerEvent& event) {
+    if (activePointerId != event.pointerId) return;
+    activePointerId.reset();
+    dragData.reset();
+}
+
+void CameraSwipeController::OnPhysicsStep() {
+    if (!dragData || mosquito->isDead) return;
+    const Vec2 drag = (*dragData - std::exchange(previousTouchPos, *dragData)) *
+                      Canvas::kReferenceSize / Service<Screen>().Size();
+    if (!Flags::IsSet(Flags::kTutRotate))
+        ManagerEvent::RaiseEvent(EventCMD::COMPLETE_TUTORIAL, TutorialPanel::kRotated);
+
+    targetXAxis += drag.x * horizontalSensitivity;
+    targetYAxis = Clamp01(targetYAxis - drag.y * verticalSensitivity);
+    const float catchUp = Time::Delta() * smoothSpeed;
+    freeLookCamera->xAxis = currentXAxis = Lerp(currentXAxis, targetXAxis, catchUp);
+    freeLookCamera->yAxis = currentYAxis = Lerp(currentYAxis, targetYAxis, catchUp);
+    if (mosquito->isFlying && !mosquito->inHorizontalMove && !mosquito->inBackMove)
+        UpdateCameraRotation();
+}
+
+void CameraSwipeController::UpdateCameraRotation() {
+    const FreeLookRig& rig = *freeLookCamera;
+    const auto pitchOn = [&](FreeLookRig::OrbitIndex orbit) {
+        return glm::degrees(
+            std::atan2(rig.orbits.at(orbit).height, rig.orbits[FreeLookRig::kMiddle].radius));
+    };
+    const float bottom = pitchOn(FreeLookRig::kBottom);
+    const float pitch =
+        bottom + DeltaAngle(bottom, pitchOn(FreeLookRig::kTop)) * Clamp01(rig.yAxis);
+    mosquito->Object().SetEuler({pitch, rig.xAxis, 0});
+}

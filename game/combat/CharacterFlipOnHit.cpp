@@ -1,0 +1,89 @@
+#include "game/combat/CharacterFlipOnHit.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Gl.h"
+#include "framework/events/ManagerEvent.h"
+#include "game/effects/Vfx.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/level/MapManager.h"
+#include "game/level/MissionManager.h"
+#include "game/level/VeltManager.h"
+#include "game/player/PlayerControl.h"
+#include "game/props/PoolGamePlay.h"
+#include "game/screens/LoadScene.h"
+#include "game/screens/UIHome.h"
+
+using namespace Engine;
+using namespace Velt;
+
+namespace {
+
+constexpr float kStunSeconds = 0.5f;
+constexpr float kProtectedSeconds = 1.5f;
+
+}  // namespace
+
+void CharacterFlipOnHit::Describe(TypeBuilder<CharacterFlipOnHit>& type) {
+    type.Field("knockbackForce", &CharacterFlipOnHit::knockbackForce)
+        .Field("mosquito", &CharacterFlipOnHit::mosquito)
+        .Field("rb", &CharacterFlipOnHit::rb)
+        .Method("DelayReset", &CharacterFlipOnHit::DelayReset)
+        .Method("CanStunAgain", &CharacterFlipOnHit::CanStunAgain)
+        .Method("CancelShield", &CharacterFlipOnHit::CancelShield);
+}
+
+void CharacterFlipOnHit::OnCreated() {
+    ManagerEvent::RegEvent(EventCMD::HIT_PLAYER, {this, &CharacterFlipOnHit::Swatted});
+}
+
+void CharacterFlipOnHit::CancelShield() {
+    mosquito->StopShield();
+    mosquito->isHavingShield = false;
+}
+
+bool CharacterFlipOnHit::CanBeHit() const {
+    return canBeStunned && !mosquito->isInvisible && !mosquito->isDead;
+}
+
+void CharacterFlipOnHit::Swatted() {
+    if (!CanBeHit()) return;
+    if (mosquito->isHavingShield) return CancelShield();
+    if (!mosquito->inStunState) Stun(-mosquito->Object().Forward(), Random::Range(0, 2) == 0, true);
+}
+
+void CharacterFlipOnHit::Touch(Collider& other) {
+    const bool harmful = other.Object().tag == "HitPlayer";
+    if (!harmful && other.Object().tag != "Obstacle") return;
+    if (!CanBeHit() || mosquito->inLobby || mosquito->isHavingShield || mosquito->inStunState)
+        return;
+
+    const SceneObject& body = mosquito->Object();
+    const Vec3 contact = body.PointToLocal(other.WorldBounds().ClosestPoint(body.Position()));
+    Stun(Normalized(body.Position() - other.Object().Position()),
+         std::abs(contact.x) > std::abs(contact.z), harmful && mosquito->isInCombat);
+}
+
+void CharacterFlipOnHit::Stun(const Vec3& direction, bool sideways, bool hurts) {
+    mosquito->inStunState = true;
+    canBeStunned = false;
+    mosquito->StopMoving();
+    Vfx& stars = PoolGamePlay::ins->GetVfxHitStunStar();
+    stars.isFollow = true;
+    stars.targetFollow = Object();
+    stars.Object().SetPosition(Object().Position());
+    rb->AddImpulse(direction * knockbackForce);
+    mosquito->ChangeAnim(sideways ? "StunLeft" : "StunBack");
+
+    if (hurts) mosquito->LoseHeart();
+    if (mosquito->isDead) return;
+    CancelCalls();
+    CallLater("DelayReset", kStunSeconds);
+}
+
+void CharacterFlipOnHit::DelayReset() {
+    mosquito->inStunState = false;
+    if (!mosquito->isDead) mosquito->NormalPosture();
+    CallLater("CanStunAgain", kProtectedSeconds);
+}

@@ -1,0 +1,148 @@
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Gl.h"
+#include "engine/tween/Tweens.h"
+#include "game/cameras/CameraSwipeController.h"
+#include "game/combat/CombatPanel.h"
+#include "game/data/DataUseInGame.h"
+#include "game/data/GameData.h"
+#include "game/data/IDs.h"
+#include "game/hud/UIController.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/humans/Enemy.h"
+#include "game/level/Definite.h"
+#include "game/level/GameManager.h"
+#include "game/level/MapManager.h"
+#include "game/level/MissionManager.h"
+#include "game/level/VeltManager.h"
+#include "game/player/BoosterControl.h"
+#include "game/player/PlayerControl.h"
+#include "game/props/ItemInteract.h"
+#include "game/props/PoolGamePlay.h"
+#include "game/screens/LoadScene.h"
+#include "game/screens/UIHome.h"
+#include "game/sound/SoundManager.h"
+
+using namespace Engine;
+using namespace Velt;
+
+namespace {
+
+constexpr float kLandingFadeSeconds = 0.1f;
+constexpr float kApproachSeconds = 1;
+constexpr float kUnpackSeconds = 1.2f;
+constexpr float kHoldSeconds = 1;
+constexpr float kLetGoSeconds = 0.5f;
+constexpr float kBackOffDistance = 0.1f;
+
+}  // namespace
+
+void PlayerControl::AttachNPC(bool at) {
+    isAttached = at;
+    // Having just stopped, it would otherwise hover again on the skin.
+    if (at) CancelCalls();
+    PlaySound(at ? SoundName::LANDING : SoundName::MOSQUITO);
+    animator->CrossFade(at ? "Sting_Start" : "Fly", kLandingFadeSeconds);
+}
+
+void PlayerControl::SuckBlood(bool suck, bool full) {
+    if (!isAttached) return;
+    suckPosture_.Stop();
+    PlaySound(suck ? SoundName::SUCK : SoundName::LANDING);
+    suckPosture_ = Start(SuckPosture(suck ? "Suck" : full ? "Fly" : "Sting_Start"));
+}
+
+Routine PlayerControl::SuckPosture(const char* state) {
+    co_await NextFrame();
+    if (!isDead) ChangeAnim(state);
+}
+
+/// Gives the turn, which ends with the move.
+Tween PlayerControl::GoTo(const ItemInteract& prop, const Vec3& localEuler) {
+    Tweens::Move(Object(), prop.posAction->Position(), kApproachSeconds);
+    return Tweens::RotateLocal(Object(), FromEuler(localEuler), kApproachSeconds);
+}
+
+void PlayerControl::ReleaseBlood() {
+    playerCollider->SetEnabled(false);
+    Hud().HideUI(true);
+    const auto pour = [this, container = currentItem] {
+        GameManager::instance->ChangeCamAction(true);
+        releasing_.Stop();
+        releasing_ = Start(Release());
+        container->Do(currentBlood);
+    };
+    GoTo(*currentItem, currentItem->Object().Euler() + Vec3(0, 180, 0)).OnComplete({this, pour});
+}
+
+Routine PlayerControl::Release() {
+    const int amount = currentBlood;
+    isAtContainer = isDoingCinematic = true;
+    StopMoving();
+    AddTo(Saved().storedBlood, amount);
+    DataUseInGame::SaveData();
+
+    const float startFill = Hud().bloodFillAmount;
+    for (float elapsed = 0; elapsed < releaseTime;) {
+        elapsed += Time::Delta();
+        const float left = 1 - Clamp01(elapsed / releaseTime);
+        UIController& hud = Hud();
+        hud.bloodFillAmount = startFill * left;
+        SetN(RoundToInt(hud.bloodFillAmount * 100));
+        hud.UpdateBlood(N());
+        currentBlood = static_cast<int>(static_cast<float>(amount) * left);
+        UpdateBelly();
+        co_await NextFrame();
+    }
+    EndRelease(amount);
+}
+
+void PlayerControl::EndRelease(int amount) {
+    ReportProgress(IDs::MISSION_FILL_BLOOD, amount);
+    isAtContainer = isDoingCinematic = isFullBlood = false;
+    currentBlood = 0;
+    playerCollider->SetEnabled(true);
+    Hud().cachedBlood = 0;
+    Hud().bloodFillAmount = 0;
+    speed = Saved().currentSpeed * boosterControl->SpeedFactor();
+    UpdateBelly();
+    Hud().HideUI(false);
+    Object().SetPosition(prePos);
+    GameManager::instance->ChangeCamAction(false);
+    UIGamePlay::ins->UpdateStat();
+}
+
+void PlayerControl::SetN(int value) {
+    if (value < n_) ReportProgress(IDs::MISSION_FILL_BLOOD, n_ - value);
+    n_ = value;
+}
+
+void PlayerControl::PlaceRecorder() {
+    currentItem->Do();
+    Start(Recorder(currentItem));
+}
+
+Routine PlayerControl::Recorder(Ref<ItemInteract> prop) {
+    if (currentEnemy) currentEnemy->Aim(false);
+    GoTo(*prop, prop->Object().Euler() * Vec3(1, -1, 1));
+    co_await Seconds{kApproachSeconds};
+    Hud().HideUI(true);
+    ChangeAnim("PlaceThing");
+    co_await Seconds{kUnpackSeconds};
+    wiretap->SetActive(true);
+    co_await Seconds{kHoldSeconds};
+    wiretap->SetParent(&*prop->posAction);
+    wiretap->SetLocalPosition({});
+    wiretap->SetLocalRotation({});
+    co_await Seconds{kLetGoSeconds};
+    NormalPosture();
+    Hud().HideUI(false);
+    Tweens::Move(Object(), Behind(kBackOffDistance), kApproachSeconds);
+    prop->Done();
+}
+
+void PlayerControl::RescueCinematic(const Vec3& position, Action act) {
+    Dash(Tweens::Sequence(*this), position, std::move(act));
+}

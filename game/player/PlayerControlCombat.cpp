@@ -1,0 +1,188 @@
+
+#include "engine/animation/Animator.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Gl.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "framework/events/ManagerEvent.h"
+#include "game/cameras/CameraSwipeController.h"
+#include "game/combat/CharacterFlipOnHit.h"
+#include "game/combat/CombatPanel.h"
+#include "game/data/DataUseInGame.h"
+#include "game/effects/Replay.h"
+#include "game/hud/SkillCooldownUI.h"
+#include "game/hud/UIController.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/humans/Enemy.h"
+#include "game/humans/NPCBase.h"
+#include "game/level/GameManager.h"
+#include "game/level/MapManager.h"
+#include "game/level/MissionManager.h"
+#include "game/level/VeltManager.h"
+#include "game/player/BoosterControl.h"
+#include "game/player/PlayerControl.h"
+#include "game/props/PoolGamePlay.h"
+#include "game/screens/LoadScene.h"
+#include "game/screens/UIHome.h"
+#include "game/sound/SoundManager.h"
+#include "toolkit/buttons/JustButton.h"
+
+using namespace Engine;
+using namespace Velt;
+
+namespace {
+
+constexpr int kRevivedHealth = 3;
+constexpr float kSecondsUntilLose = 1;
+constexpr float kRunUpDistance = 1.5f;
+constexpr float kDashSeconds = 0.3f;
+constexpr float kDashFadeSeconds = 0.1f;
+constexpr float kSecondsUntilFall = 0.5f;
+constexpr float kFallDistance = 5;
+constexpr float kFallSeconds = 0.25f;
+
+}  // namespace
+
+void PlayerControl::LoseHeart() {
+    --currentHealth;
+    if (isInCombat && CombatPanel::instance) CombatPanel::instance->UpdatePlayerHeart();
+    Hud().UpdatePlayerHeart();
+    if (currentHealth <= 0 && !isDead) Die();
+}
+
+void PlayerControl::Die() {
+    isDead = true;
+    // Neither a sting under way nor the return to hovering may play on.
+    CancelCalls();
+    if (dash_.IsPlaying()) {
+        dash_.Kill();
+        Object().SetPosition(dashStart_);
+        EndDash();
+    }
+    ChangeAnim("Dead");
+    rigidbody->isKinematic = true;
+    rotBeforeDie = Object().Rotation();
+    const Vec3 euler = Object().Euler();
+    Object().SetEuler({90, euler.y, euler.z});
+    ManagerTimer().Set("Lose", kSecondsUntilLose, {this, &PlayerControl::ShowPopupLose});
+    Hud().HideUI(true);
+    Hud().ShowSuck(false, true);
+}
+
+void PlayerControl::ShowPopupLose() {
+    ManagerEvent::RaiseEvent(EventCMD::ENVENT_SHOW_POP_UP_LOSE);
+}
+
+void PlayerControl::Revive() {
+    currentHealth = kRevivedHealth;
+    Object().SetRotation(rotBeforeDie);
+    if (isAttached) {
+        GameManager::instance->AttachEnemy(false);
+        SoundManager::instance->ResetSound();
+    }
+    UIController& hud = Hud();
+    hud.UpdatePlayerHeart();
+    hud.ShowCombat(isInCombat && currentEnemy && currentEnemy->Npc().isActive(), false);
+    hud.HideUI(false);
+    UIGamePlay::ins->topDisplay->SetActive(true);
+    hud.HideInfoArea(false);
+
+    isDead = inStunState = isInvisible = false;
+    rigidbody->isKinematic = false;
+    Object().Require<CharacterFlipOnHit>().canBeStunned = true;
+    NormalPosture();
+    boosterControl->StartBooster(BoosterType::SHIELD);
+    hud.btnShield->Object().Require<SkillCooldownUI>().CheckAvailable();
+}
+
+void PlayerControl::ParrySuccess() {
+    const Tween runUp = Tweens::Sequence(*this).Append(
+        Tweens::Move(Object(), Behind(kRunUpDistance), kDashSeconds).SetEase(Ease::InOutBounce));
+    Dash(runUp, currentEnemy->posHead->Position(),
+         {this, [] { ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC); }})
+        .AppendCallback({this, [] { CombatPanel::instance->EnableAttack(true); }});
+}
+
+/// Adds a dash there and back to a sequence.
+Tween PlayerControl::Dash(const Tween& sequence, const Vec3& target, Action arrive) {
+    dash_.Kill();
+    rigidbody->isKinematic = true;
+    dashStart_ = Object().Position();
+    SceneObject& trail = dangerEffect->Object();
+    const auto launch = [this] {
+        dangerEffect->Object().SetPosition(Object().Position());
+        Replay(*dangerEffect);
+        animator->CrossFade("BurstSpeed", kDashFadeSeconds);
+    };
+    return dash_ =
+               sequence.InPhysicsStep()
+                   .AppendCallback({this, launch})
+                   .Append(Tweens::Move(Object(), target, kDashSeconds).SetEase(Ease::Flash))
+                   .Join(Tweens::Move(trail, target, kDashSeconds))
+                   .AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
+                   .AppendCallback(std::move(arrive))
+                   .Append(Tweens::Move(Object(), dashStart_, kDashSeconds))
+                   .Join(Tweens::Move(trail, dashStart_, kDashSeconds))
+                   .AppendCallback({this, &PlayerControl::EndDash});
+}
+
+void PlayerControl::EndDash() {
+    dangerEffect->Object().SetActive(false);
+    rigidbody->isKinematic = false;
+    isAttacking = false;
+}
+
+/// A tween heeds no collider, so this stops short of the walls.
+Vec3 PlayerControl::Behind(float distance) const {
+    const Vec3 position = Object().Position();
+    const float radius = playerCollider->WorldBounds().Size().x / 2;
+    return Physics::SlideSphere(position, position - Object().Forward() * distance, radius,
+                                GameManager::instance->rigBrain->shellLayers);
+}
+
+void PlayerControl::BeHit() {
+    ManagerEvent::RaiseEvent(EventCMD::DEAD);
+    isDead = true;
+    ChangeAnim("GetHit");
+    Replay(*hitEffect);
+    currentHealth = 0;
+    Hud().UpdatePlayerHeart();
+    Hud().HideUI(true);
+    CancelCalls();
+    CallLater({this, &PlayerControl::Fall}, kSecondsUntilFall);
+}
+
+void PlayerControl::Fall() {
+    SceneObject& smoke = smokeEffect->Object();
+    const auto cutToFall = [this] {
+        GameManager::instance->ShowCamDead();
+        Object().SetPosition(deadStartPos->Position());
+        Replay(*smokeEffect);
+    };
+    Replay(*smokeEffect);
+    const Vec3 behind = Behind(kFallDistance);
+    Tweens::Sequence(*this)
+        .InPhysicsStep()
+        .Append(Tweens::Move(Object(), behind, kFallSeconds))
+        .Join(Tweens::Move(smoke, behind, kFallSeconds))
+        .AppendCallback({this, cutToFall})
+        .Append(Tweens::Move(Object(), deadTargetPos->Position(), kFallSeconds))
+        .Join(Tweens::Move(smoke, deadTargetPos->Position(), kFallSeconds))
+        .OnComplete({this, &PlayerControl::Die});
+}
+
+void PlayerControl::BackToNormalAfterParry() {
+    GameManager& director = *GameManager::instance;
+    dangerEffect->Object().SetActive(false);
+    director.watchCam->SetActive(false);
+    director.ChangeCamCombat(false, true);
+    Hud().ShowCombat(false, false);
+    director.cameraSwipeController->UpdateCameraRotation();
+    isInCombat = false;
+    playerCollider->SetEnabled(true);
+    ManagerEvent::RaiseEvent(EventCMD::EXIT_COMBAT);
+}

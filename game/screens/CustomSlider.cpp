@@ -1,0 +1,69 @@
+#include "game/screens/CustomSlider.h"
+
+#include "engine/render/Gl.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cameras/CameraSwipeController.h"
+#include "game/combat/CombatPanel.h"
+#include "game/data/DataUseInGame.h"
+#include "game/data/GameData.h"
+#include "game/hud/UIController.h"
+#include "game/level/GameManager.h"
+#include "game/sound/SoundManager.h"
+
+using namespace Engine;
+
+void CustomSlider::Describe(TypeBuilder<CustomSlider>& type) {
+    type.Field("value", &CustomSlider::value)
+        .Field("fillImage", &CustomSlider::fillImage)
+        .Field("handle", &CustomSlider::handle)
+        .Field("background", &CustomSlider::background)
+        .Field("handlePaddingLeft", &CustomSlider::handlePaddingLeft)
+        .Field("handlePaddingRight", &CustomSlider::handlePaddingRight)
+        .Field("verticalRange", &CustomSlider::verticalRange)
+        .Field("horizontalRange", &CustomSlider::horizontalRange);
+}
+
+void CustomSlider::OnStarted() {
+    InitFromSensitivities(Saved().verticalSensitivity, Saved().horizontalSensitivity);
+}
+
+float CustomSlider::minX() const {
+    return background->LocalRect().min.x;
+}
+
+float CustomSlider::maxX() const {
+    return background->LocalRect().max.x;
+}
+
+void CustomSlider::InitFromSensitivities(float vertical, float horizontal) {
+    SetValue((InverseLerp(verticalRange.x, verticalRange.y, vertical) +
+              InverseLerp(horizontalRange.x, horizontalRange.y, horizontal)) /
+             2);
+}
+
+void CustomSlider::UpdateValueFromPointer(const PointerEvent& event) {
+    SetValue(InverseLerp(minX(), maxX(), background->ScreenToLocal(event.position).x));
+}
+
+void CustomSlider::SetValue(float fraction) {
+    value = fraction;
+    UpdateSensitivities();
+    UpdateVisuals();
+}
+
+void CustomSlider::UpdateSensitivities() {
+    GameData& data = Saved();
+    data.verticalSensitivity = Lerp(verticalRange.x, verticalRange.y, value);
+    data.horizontalSensitivity = Lerp(horizontalRange.x, horizontalRange.y, value);
+    DataUseInGame::SaveData();
+    if (CameraSwipeController::instance) CameraSwipeController::instance->ReadSensitivities();
+}
+
+void CustomSlider::UpdateVisuals() {
+    if (!fillImage || !handle || !background) return;
+    fillImage->SetFillAmount(value);
+    Vec3 position = handle->Object().LocalPosition();
+    position.x = Lerp(minX() + handlePaddingLeft, maxX() - handlePaddingRight, value);
+    handle->Object().SetLocalPosition(position);
+}

@@ -1,0 +1,68 @@
+#include "game/screens/LoadScene.h"
+
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
+#include "framework/driver/ManagerGame.h"
+
+using namespace Engine;
+
+namespace Velt {
+namespace {
+
+constexpr float kTransitionSeconds = 1;
+
+}  // namespace
+
+void LoadScene::Describe(TypeBuilder<LoadScene>& type) {
+    type.Field("imgBlock", &LoadScene::imgBlock)
+        .Field("_animator", &LoadScene::_animator)
+        .Method("LoadOutro", &LoadScene::LoadOutro)
+        .Method("LoadIntro", &LoadScene::LoadIntro);
+}
+
+void LoadScene::OnCreated() {
+    if (!ins) ins = this;
+}
+
+void LoadScene::Load(std::string nameScene, Action callback) {
+    if (std::exchange(switching_, true)) return;
+    Tweens::KillAll();
+    StopRoutines();
+    Start(Switch(std::move(nameScene), std::move(callback)));
+}
+
+void LoadScene::LoadOutro() {
+    _animator->Object().SetActive(true);
+    _animator->Play("out");
+    imgBlock->SetActive(true);
+}
+
+void LoadScene::LoadIntro() {
+    Start(Uncover());
+}
+
+Routine LoadScene::Switch(std::string nameScene, Action callback) {
+    LoadOutro();
+    co_await Seconds{kTransitionSeconds};
+    Kavo::ManagerGame::Clear();
+    if (!nameScene.empty()) Service<Scenes>().Load(nameScene);
+    Log::Guard(this, callback);
+    co_await Uncover();
+}
+
+Routine LoadScene::Uncover() {
+    co_await Seconds{kTransitionSeconds};
+    switching_ = false;
+    imgBlock->SetActive(false);
+    _animator->Play("in");
+    co_await Seconds{kTransitionSeconds};
+    _animator->Object().SetActive(false);
+}
+
+}  // namespace Velt

@@ -1,0 +1,78 @@
+#include "tests/game/GameTest.h"
+
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/scene/Scenes.h"
+#include "framework/driver/ManagerGame.h"
+#include "game/GameTypes.h"
+#include "game/cameras/CameraSwipeController.h"
+#include "game/combat/CombatPanel.h"
+#include "game/data/Flags.h"
+#include "game/level/VeltManager.h"
+#include "game/player/SuckPanel.h"
+#include "game/screens/LoadScene.h"
+
+using namespace Engine;
+using namespace Velt;
+
+void GameTest::Register(TypeRegistry& types) {
+    Velt::RegisterTypes(types);
+}
+
+void GameTest::Open(const std::string& scene) {
+    DataUseInGame::SaveData();
+    Kavo::ManagerGame::Clear();
+    Service<Scenes>().LoadNow(scene);
+    Step(10);
+}
+
+void GameTest::OpenLevel(int level) {
+    SkipTutorial();
+    Saved().level = Saved().currentLevel = level;
+    Open(Definite::nameScenesGamePlay.at(static_cast<size_t>(level - 1)));
+}
+
+void GameTest::SkipTutorial() {
+    using namespace Flags;
+    for (const auto flag : {kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem, kTutMove, kTutRotate, kTutMission}) {
+        Set(flag);
+    }
+}
+
+bool GameTest::ArriveIn(std::string_view scene) {
+    return RunUntil([&] { return Service<Scenes>().ActiveName() == scene && !LoadScene::ins->IsSwitching(); });
+}
+
+NPCBase& GameTest::Human() {
+    return *VeltManager::ins->NPC;
+}
+
+void GameTest::PlaceMosquito(const Vec3& position, const Vec3& lookingAt) {
+    const float heading = Heading(lookingAt - position);
+    Player().Object().SetPosition(position);
+    Player().Object().SetEuler({0, heading, 0});
+    CameraSwipeController& swipe = *CameraSwipeController::instance;
+    swipe.freeLookCamera->xAxis = swipe.currentXAxis = swipe.targetXAxis = heading;
+}
+
+void GameTest::FaceTheHuman(float height, float distance) {
+    const Vec3 feet = Human().Object().Position();
+    const Vec3 inwards = glm::length(feet) > 1 ? Normalized(-feet) : -kForward;
+    PlaceMosquito(feet + inwards * distance + kUp * height, feet);
+    Step(3);
+}
+
+void GameTest::Suck() {
+    FaceTheHuman();
+    Tap(*Hud().btnAction);
+    ASSERT_TRUE(Player().isAttached);
+    for (int tap = 0; tap < 100 && Player().isAttached; ++tap) {
+        Step(3);
+        Tap(*Hud().suckPanel->btnTap);
+    }
+    ASSERT_FALSE(Player().isAttached);
+}
+
+void GameTest::ProvokeFight() {
+    ASSERT_TRUE(RunUntil([] { return Shown(Hud().combatPanel); }, 15s));
+    Run(0.6s);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/data/DataUseInGame.h"
+#include "game/hud/UIController.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/humans/NPCBase.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerControl.h"
+#include "tests/support/EngineTest.h"
+
+/// Steps the real scenes of the game.
+class GameTest : public EngineTest {
+protected:
+    void Register(Engine::TypeRegistry& types) override;
+
+    /// Saves the record as it stands, then loads a scene as a scene switch would and lets it start.
+    void Open(const std::string& scene);
+    /// Opens a level for a player who has reached it and is through the tutorial.
+    void OpenLevel(int level);
+    static void SkipTutorial();
+    /// Steps until a scene runs and its transition has gone; false when that never happens.
+    [[nodiscard]] bool ArriveIn(std::string_view scene);
+
+    static NPCBase& Human();
+    /// Puts the mosquito somewhere, looking level at a point, with the camera behind it.
+    static void PlaceMosquito(const Vec3& position, const Vec3& lookingAt);
+    /// Hovers in the open, at a height and a distance from the human.
+    void FaceTheHuman(float height = 2.5f, float distance = 3);
+    /// Presses the action button at the human, then taps until the bar is full.
+    void Suck();
+    /// From the mosquito's place, until the combat controls are open.
+    void ProvokeFight();
+
+    static bool Shown(const Ref<SceneObject>& object) { return object->IsActiveInHierarchy(); }
+    static bool Shown(const Ref<Engine::Component>& component) { return Shown(component->Object()); }
+};
