@@ -7,6 +7,7 @@
 #include "game/cameras/CameraSwipeController.h"
 #include "game/combat/CombatPanel.h"
 #include "game/data/Flags.h"
+#include "game/level/Definite.h"
 #include "game/level/VeltManager.h"
 #include "game/player/SuckPanel.h"
 #include "game/screens/LoadScene.h"
@@ -33,13 +34,15 @@ void GameTest::OpenLevel(int level) {
 
 void GameTest::SkipTutorial() {
     using namespace Flags;
-    for (const auto flag : {kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem, kTutMove, kTutRotate, kTutMission}) {
+    for (const auto flag : {kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem, kTutMove,
+                            kTutRotate, kTutMission}) {
         Set(flag);
     }
 }
 
 bool GameTest::ArriveIn(std::string_view scene) {
-    return RunUntil([&] { return Service<Scenes>().ActiveName() == scene && !LoadScene::ins->IsSwitching(); });
+    return RunUntil(
+        [&] { return Service<Scenes>().ActiveName() == scene && !LoadScene::ins->IsSwitching(); });
 }
 
 NPCBase& GameTest::Human() {

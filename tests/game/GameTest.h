@@ -32,5 +32,7 @@ protected:
     void ProvokeFight();
 
     static bool Shown(const Ref<SceneObject>& object) { return object->IsActiveInHierarchy(); }
-    static bool Shown(const Ref<Engine::Component>& component) { return Shown(component->Object()); }
+    static bool Shown(const Ref<Engine::Component>& component) {
+        return Shown(component->Object());
+    }
 };
