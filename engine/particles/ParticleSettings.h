@@ -63,6 +63,8 @@ struct ParticleSettings {
     Gradient colorOverLife;
     /// Above 0, the picture's right points the way that it flies, and it is that many sizes long.
     float stretch = 0;
+    /// Draws it that much nearer to the camera, so that what it was born in does not hide it.
+    float lift = 0;
 };
 
 }  // namespace Engine

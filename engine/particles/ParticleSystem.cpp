@@ -56,7 +56,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
         .Field("orbit", &ParticleSystem::orbit)
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
         .Field("colorOverLife", &ParticleSystem::colorOverLife)
-        .Field("stretch", &ParticleSystem::stretch);
+        .Field("stretch", &ParticleSystem::stretch)
+        .Field("lift", &ParticleSystem::lift);
 }
 
 void ParticleSystem::Play() {
@@ -192,7 +193,7 @@ Bounds ParticleSystem::WorldBounds() const {
     if (particles_.empty()) return {Object().Position(), Object().Position()};
     Bounds bounds{particles_.front().position, particles_.front().position};
     for (const Particle& particle : particles_) {
-        const Vec3 reach(HalfSize(particle) * (1 + std::max(stretch, 1.0f)));
+        const Vec3 reach(HalfSize(particle) * (1 + std::max(stretch, 1.0f)) + lift);
         bounds.Include(particle.position - reach);
         bounds.Include(particle.position + reach);
     }
@@ -203,7 +204,8 @@ void ParticleSystem::Build(Geometry& geometry, const View& view) const {
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object().WorldMatrix();
     const float scale = worldSpace ? 1 : ObjectScale();
     for (const Particle& particle : particles_) {
-        const Vec3 place = toWorld * Vec4(particle.position, 1);
+        Vec3 place = toWorld * Vec4(particle.position, 1);
+        if (lift > 0) place += view.Towards(place) * lift;
         const float half = HalfSize(particle) * scale;
         const Color color = particle.color * colorOverLife.At(particle.age / particle.life);
         if (stretch > 0) {
