@@ -5,6 +5,7 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
@@ -226,6 +227,20 @@ TEST_F(Animation, TheCurtainCoversAScreenOfAnyShapeAndLeavesItWithinASecond) {
         Run(1s);
         EXPECT_GT(bottom(), height);
     }
+}
+
+TEST_F(Animation, APopupIsGoneInAQuarterOfASecondAndComesBackWhole) {
+    LoadObjects(R"({"name": "Popup", "children": [{"name": "Window", "scale": 2}],
+                    "components": [{"type": "Animator", "machine": "animations/popup.json"}]})");
+    Step(3);
+    Find<Animator>("Popup").Play("hide");
+    Run(0.25s);
+    EXPECT_NEAR(Find<CanvasGroup>("Popup").alpha, 0, 0.001);
+    Find("Popup").SetActive(false);
+    Find("Popup").SetActive(true);
+    Run(0.5s);
+    EXPECT_EQ(Find<CanvasGroup>("Popup").alpha, 1);
+    EXPECT_EQ(Find("Window").LocalScale().x, 2);
 }
 
 TEST_F(Animation, TheMosquitoHasAClipForEveryState) {

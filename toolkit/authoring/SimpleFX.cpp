@@ -1,0 +1,31 @@
+#include "toolkit/authoring/SimpleFX.h"
+
+namespace Utilities {
+
+void SimpleFX::Describe(Engine::TypeBuilder<SimpleFX>& type) {
+    type.Field("mBubbleAnim", &SimpleFX::mBubbleAnim)
+        .Field("mFadeInAndOutAnim", &SimpleFX::mFadeInAndOutAnim)
+        .Field("mShakeAnim", &SimpleFX::mShakeAnim)
+        .Field("imgTest", &SimpleFX::imgTest)
+        .Field("transformTest", &SimpleFX::transformTest)
+        .Method("CreateAnimationCurves", &SimpleFX::CreateAnimationCurves);
+}
+
+int SimpleFX::Bubble(SceneObject& target, const Vec3& defaultScale, float time,
+                     Engine::Action onFinished) {
+    return SimulateBubble(target, defaultScale, 0, 1, mInstance->mBubbleAnim, time,
+                          std::move(onFinished));
+}
+
+void SimpleFX::CreateAnimationCurves() {
+    mBubbleAnim = {{0, 1}, {0.25f, 1.1f}, {0.5f, 1}, {0.75f, 0.9f}, {1, 1}};
+    mFadeInAndOutAnim = {{0, 0}, {0.5f, 1}, {1, 0}};
+    mShakeAnim = mBubbleAnim;
+}
+
+void SimpleFX::OnStarted() {
+    if (!mInstance) mInstance = this;
+    if (mInstance != this) Object().Destroy();
+}
+
+}  // namespace Utilities

@@ -1,0 +1,51 @@
+#include "toolkit/saving/ValueText.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+#include "toolkit/helpers/MiscHelper.h"
+
+namespace Utilities::ValueText {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+}  // namespace
+
+template <class T>
+std::string Write(T value) {
+    if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
+    return fmt::format("{}", value);
+}
+
+template <class T>
+std::optional<T> Read(std::string_view text) {
+    text = Trimmed(text);
+    if constexpr (std::is_same_v<T, bool>) {
+        for (const bool value : {false, true}) {
+            if (MiscHelper::EqualIgnoringCase(text, Write(value))) return value;
+        }
+    } else {
+        if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+        T value{};
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+        if (error == std::errc() && end == text.end()) return value;
+    }
+    return std::nullopt;
+}
+
+template std::string Write(bool);
+template std::string Write(int);
+template std::string Write(std::int64_t);
+template std::string Write(float);
+template std::optional<bool> Read(std::string_view);
+template std::optional<int> Read(std::string_view);
+template std::optional<std::int64_t> Read(std::string_view);
+template std::optional<float> Read(std::string_view);
+
+}  // namespace Utilities::ValueText
