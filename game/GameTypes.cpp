@@ -45,6 +45,7 @@
 #include "game/humans/NPCBase.h"
 #include "game/humans/NPCListener.h"
 #include "game/humans/PosSuck.h"
+#include "game/legacy/SaveGame.h"
 #include "game/level/GameManager.h"
 #include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
@@ -64,6 +65,8 @@
 #include "game/props/MisionWiretap.h"
 #include "game/props/MosquitoBot.h"
 #include "game/props/PoolGamePlay.h"
+#include "game/reels/SlotMachineColumnUI.h"
+#include "game/reels/SlotReelScroller.h"
 #include "game/screens/CustomSlider.h"
 #include "game/screens/LoadScene.h"
 #include "game/screens/MisionRes.h"
@@ -73,6 +76,7 @@
 #include "game/screens/PopUpWin.h"
 #include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
+#include "game/throwing/ProjectileThrower.h"
 #include "game/tutorial/BlinkImg.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -114,6 +118,10 @@ void RegisterTypes(Engine::TypeRegistry& types) {
               CustomSlider>();
     types.Add<SoundManager>();
     types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg>();
+
+    // Modules that no level uses.
+    types.Add<ProjectileThrower, ThrowableItem, TrajectoryPredictor, SaveGame>();
+    types.Add<Zendric::SlotMachineColumnUI, Zendric::SlotReelScroller>();
 }
 
 }  // namespace Velt

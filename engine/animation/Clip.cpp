@@ -21,12 +21,7 @@ Vec4 ReadKeyValue(Property property, const Source& source) {
     return {ReadValue<Vec3>(source), 0};
 }
 
-Track ReadTrack(std::string_view target, const Source& keys) {
-    const size_t colon = target.rfind(':');
-    Track track;
-    if (colon != std::string_view::npos) track.path = target.substr(0, colon);
-    track.property = PropertyNamed(target.substr(colon + 1), keys);
-    track.stepped = track.property == Property::Active;
+void ReadKeys(const Source& keys, Track& track) {
     if (keys.Size() == 0) keys.Fail("expected at least one key");
 
     for (size_t i = 0; i < keys.Size(); ++i) {
@@ -38,6 +33,15 @@ Track ReadTrack(std::string_view target, const Source& keys) {
         track.values.push_back(ReadKeyValue(track.property, key.At(1)));
         track.eases.push_back(key.Size() == 3 ? ReadValue<Ease>(key.At(2)) : Ease::InOutSine);
     }
+}
+
+Track ReadTrack(std::string_view target, const Source& keys) {
+    const size_t colon = target.rfind(':');
+    Track track;
+    if (colon != std::string_view::npos) track.path = target.substr(0, colon);
+    track.property = PropertyNamed(target.substr(colon + 1), keys);
+    track.stepped = track.property == Property::Active;
+    ReadKeys(keys, track);
     return track;
 }
 
@@ -72,6 +76,11 @@ void Codec<Clip>::Read(const Source& source, Clip& clip) {
         clip.tracks.push_back(ReadTrack(target, source[target]));
         clip.length = std::max(clip.length, clip.tracks.back().times.back());
     }
+}
+
+void Codec<Curve>::Read(const Source& source, Curve& curve) {
+    curve = {};
+    ReadKeys(source, curve.keys);
 }
 
 }  // namespace Engine

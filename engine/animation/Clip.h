@@ -45,4 +45,16 @@ struct Codec<Clip> {
     static void Read(const Source& source, Clip& clip);
 };
 
+/// A number that changes with time. In a file it is the keys of a track.
+struct Curve {
+    /// 0 without keys.
+    float At(float time) const { return keys.times.empty() ? 0 : keys.Sample(time).x; }
+    Track keys;
+};
+
+template <>
+struct Codec<Curve> {
+    static void Read(const Source& source, Curve& curve);
+};
+
 }  // namespace Engine

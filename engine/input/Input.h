@@ -11,7 +11,7 @@
 namespace Engine {
 
 /// Keys by their place on the keyboard, whatever is printed on them.
-enum class Key { W, A, S, D, Q, E, C, Up, Down, Left, Right, Space, Escape, Count };
+enum class Key { W, A, S, D, Q, E, C, Up, Down, Left, Right, Space, Escape, Return, Count };
 
 /// The finger that the primary mouse button stands for. Real fingers count from 0.
 inline constexpr int kMouseFinger = -1;

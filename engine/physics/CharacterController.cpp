@@ -27,7 +27,9 @@ void CharacterController::Move(const Vec3& motion) {
     // A listener may slide something else, so the hits are taken out of the slider first.
     std::vector<ControllerHit> hits = std::move(spareHits_);
     for (const auto& [collider, gap] : slider.Hits()) {
-        hits.push_back({{*collider, gap.point, gap.normal}, Normalized(motion)});
+        const bool isWall = std::abs(gap.normal.y) < groundNormalY;
+        const Vec3 direction = Normalized(isWall ? Flat(motion) : motion - Flat(motion));
+        hits.push_back({{*collider, gap.point, gap.normal}, direction});
     }
     for (const ControllerHit& hit : hits) {
         if (!hit.other.Alive()) continue;

@@ -13,6 +13,7 @@ struct Collision {
 
 /// Something solid that a character controller ran into.
 struct ControllerHit : Collision {
+    /// Of the level part of the move for a wall, and of the upright part for the ground or a roof.
     Vec3 moveDirection;
 };
 

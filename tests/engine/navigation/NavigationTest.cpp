@@ -72,6 +72,23 @@ TEST_F(NavigationTest, TheInsideOfFurnitureIsNotPartOfTheMesh) {
     EXPECT_THAT(Navigation::ClosestEdge({90, 0, 0}).value(), IsNear(Vec3(9.3f, 0, 0), 0.2f));
 }
 
+TEST_F(NavigationTest, EveryStopInTheRealRoomsCanBeReached) {
+    for (const std::string room : {"living_room", "study", "kitchen", "bedroom", "workshop"}) {
+        LoadObjects(
+            R"({"name": "Room", "components": [{"type": "NavMesh"}], "model": "models/rooms/)" +
+            room + R"(.glb"})");
+        auto& agent = Make<NavAgent>();
+        agent.speed = 4;
+        agent.Object().SetPosition(Find("spot_human").Position());
+        for (int stop = 1; stop <= 5; ++stop) {
+            const Vec3 spot = Find("spot_walk_" + std::to_string(stop)).Position();
+            agent.SetDestination(spot);
+            EXPECT_TRUE(RunUntil([&] { return agent.RemainingDistance() == 0; }));
+            EXPECT_THAT(agent.Object().Position(), IsNear(spot, 0.05f)) << room << " " << stop;
+        }
+    }
+}
+
 TEST_F(NavigationTest, WithoutAFloorNothingIsFoundAndItIsSaidOnce) {
     Make<NavMesh>();
     AddBox({0, 3, 0}, Vec3(1));

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/ContactListener.h"
@@ -84,6 +85,23 @@ TEST_F(PhysicsTest, NothingFastPassesThinWallsCornersOrNarrowGaps) {
     const SceneObject& flyer = Fly({0.03f, 0, 0}, {0, 0, 10}).Object();
     Run(2s);
     EXPECT_THAT(flyer.Position(), IsNear(Vec3(0, 0, 1.42f), 0.06f));
+}
+
+TEST_F(PhysicsTest, WildFlightThroughARealRoomNeverEndsInsideAnything) {
+    LoadObjects(R"({"name": "Room", "model": "models/rooms/workshop.glb"})");
+    Pilot& pilot = Fly(Find("spot_player").Position(), {});
+    pilot.Object().layer = 6;
+    const auto any = [] { return Random::Range(-1.0f, 1.0f); };
+    for (int step = 0; step < 30000; ++step) {
+        if (step % 60 == 0) pilot.velocity = Normalized(Vec3{any(), any(), any()}) * 10.0f;
+        const Vec3 from = pilot.Object().Position();
+        Step();
+        const Vec3 to = pilot.Object().Position();
+        ASSERT_FALSE(Physics::SphereOverlaps(to, kFlyerRadius - 0.005f,
+                                             LayerMask::Of({kFurnitureLayer, kShellLayer})))
+            << step;
+        ASSERT_LT(glm::distance(from, to), 10.5f * Time::kFixedStep) << step;
+    }
 }
 
 TEST_F(PhysicsTest, FlightIsTheSameAndIsDrawnEvenlyAtAnyFrameRate) {

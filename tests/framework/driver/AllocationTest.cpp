@@ -1,8 +1,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/render/Camera.h"
 #include "framework/driver/ManagerGame.h"
 #include "tests/framework/FrameworkTest.h"
+#include "tests/support/Boxes.h"
 
 namespace {
 
@@ -44,6 +48,20 @@ TEST_F(Allocation, AFrameWithTickingTimersAndRaisesButNothingQueuedAllocatesNoth
     Step(100);
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(raises, 102);
+}
+
+TEST_F(Allocation, FlightAlongAWallThroughATriggerWithACameraBehindAllocatesNothing) {
+    AddRoom();
+    AddBox({0, 3, 9}, {20, 2, 2}).isTrigger = true;
+    Engine::RigidBody& body = AddFlyer({-9, 3, 9.88f});
+    Make<Engine::FreeLookRig>().follow = body.Object();
+    Make<Engine::Camera>().Object().Add<Engine::RigBrain>().updateInPhysicsStep = true;
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame == 5) allocations = 0;
+        body.velocity = {3, 0, 1};
+        Step();
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
