@@ -1,0 +1,237 @@
+#include "engine/scene/Scenes.h"
+#include "game/combat/ArcLineRenderer.h"
+#include "game/combat/CombatPanel.h"
+#include "game/combat/Weapon.h"
+#include "game/hud/ActionItem.h"
+#include "game/hud/ActionPanel.h"
+#include "game/humans/NPCAction.h"
+#include "game/level/Definite.h"
+#include "game/screens/PopUpLose.h"
+#include "game/screens/PopUpWin.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Velt;
+
+class Fight : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        OpenLevel(1);
+    }
+    void Begin(float height, float distance) {
+        FaceTheHuman(height, distance);
+        ProvokeFight();
+    }
+    static const std::string& Pose() { return Human().npcAction->currentAnim; }
+    static ActionItem& Slot(size_t index) { return *ActionPanel::Instance->listItems.at(index); }
+    static PopUpLose& Lose() { return *UIGamePlay::ins->popUpLose; }
+
+    void Attack() { Tap(CenterOf(CombatPanel::instance->btnAttack->Object())); }
+    /// Until the lose popup's buttons have come in.
+    void Die() {
+        while (!Player().isDead) Player().LoseHeart();
+        Run(2.6s);
+    }
+};
+
+TEST_F(Fight, TheHumanWalksItsRoutineAndStopsWhileWatched) {
+    std::vector<std::string> poses;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        Step();
+        if (Pose() != "Walk" && (poses.empty() || poses.back() != Pose())) poses.push_back(Pose());
+    }
+    poses.resize(6);
+    EXPECT_THAT(poses, testing::ElementsAre("Take_book", "Warm_hands", "Look_out", "Idle_1",
+                                            "Think", "Take_book"));
+
+    ASSERT_TRUE(RunUntil([] { return Pose() == "Walk"; }));
+    FaceTheHuman();
+    const Vec3 stoppedAt = Human().Object().Position();
+    Run(2s);
+    EXPECT_EQ(Human().Object().Position(), stoppedAt);
+    EXPECT_EQ(Pose(), "Idle");
+}
+
+TEST_F(Fight, StaringStartsItStepByStep) {
+    FaceTheHuman();
+    Run(2.8s);
+    EXPECT_FALSE(Shown(Hud().warningCombat));
+    Run(0.4s);
+    EXPECT_TRUE(Shown(Hud().warningCombat));
+    Run(2s);
+    EXPECT_TRUE(Player().waitingCombat);
+    EXPECT_FALSE(Shown(Hud().joyStick));
+    Run(1.6s);
+    EXPECT_EQ(Pose(), "Angry");
+    Run(2s);
+    EXPECT_TRUE(Player().isInCombat);
+    Run(2.5s);
+    EXPECT_FALSE(Shown(Hud().combatPanel));
+    Run(0.5s);
+    EXPECT_TRUE(Shown(Hud().combatPanel));
+    EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Fight, LookingAwayCallsItOff) {
+    FaceTheHuman();
+    Run(4s);
+    const Vec3 position = Player().Object().Position();
+    PlaceMosquito(position, position * 2.0f - Human().Object().Position());
+    Run(2s);
+    EXPECT_FALSE(Shown(Hud().warningCombat));
+    EXPECT_FALSE(Player().waitingCombat);
+    EXPECT_EQ(Human().stateNPC, STATE_NPC::MOVE);
+}
+
+TEST_F(Fight, TheAttackFitsWhereTheMosquitoIsAndHurts) {
+    const std::tuple<float, float, const char*> cases[] = {
+        {3.6f, 2, "Attack_3_high"},
+        {1.5f, 2, "Attack_3_low"},
+        {3.3f, 3.5f, "Attack_1_High"},
+        {2, 3.5f, "Attack_1_Low"},
+    };
+    for (const auto& [height, distance, pose] : cases) {
+        OpenLevel(1);
+        Begin(height, distance);
+        ASSERT_TRUE(RunUntil([] { return Pose().starts_with("Attack"); }));
+        EXPECT_EQ(Pose(), pose);
+        Run(1.6s);
+        EXPECT_EQ(Player().currentHealth, 3) << pose;
+    }
+}
+
+TEST_F(Fight, LeavingTheZoneDuringTheSwatDodgesItAndTheHumanGivesChase) {
+    Begin(3.6f, 2);
+    ASSERT_TRUE(RunUntil([] { return Pose() == "Attack_3_high"; }));
+    Run(0.3s);
+    FaceTheHuman(3.6f, 7);
+    ASSERT_TRUE(RunUntil([] { return Pose() == "Chase"; }));
+    EXPECT_EQ(Player().currentHealth, 4);
+    EXPECT_TRUE(RunUntil([] { return Human().npcAction->EnemyInRangeAttack(); }));
+}
+
+TEST_F(Fight, TwoStingsWinItAndTheButtonRestsInBetween) {
+    Begin(2.5f, 3.5f);
+    const Vec3 start = Player().Object().Position();
+    Tap(*Hud().btnInvisible);
+    Attack();
+    Run(1s);
+    EXPECT_EQ(Human().hpCurrent, 10);
+    EXPECT_EQ(Pose(), "Stun");
+    EXPECT_THAT(Player().Object().Position(), IsNear(start));
+    Attack();
+    Run(4.1s);
+    EXPECT_EQ(Human().hpCurrent, 10);
+
+    Attack();
+    Run(4s);
+    EXPECT_EQ(Pose(), "Dead");
+    EXPECT_FALSE(Player().isInCombat);
+    EXPECT_FALSE(Shown(Hud().combatPanel));
+    Suck();
+    EXPECT_FALSE(Player().waitingCombat) << "a beaten human can be sucked in peace";
+}
+
+TEST_F(Fight, AnItemBoughtDuringAThrowSparesTheOneInFlightAndIsKept) {
+    Saved().storedBlood = 50;
+    Begin(2.5f, 3.5f);
+    Tap(*Slot(0).btnUse);
+    EXPECT_EQ(Saved().FindItem(1)->amount, 0);
+    Attack();
+    Tap(*ActionPanel::Instance->btnShow);
+    Run(0.6s);
+    Slot(1).Buy();
+    Run(1s);
+    EXPECT_EQ(Human().hpCurrent, 5);
+    EXPECT_EQ(Player().currentWeapon->id, 2);
+    EXPECT_EQ(Saved().storedBlood, 30);
+}
+
+TEST_F(Fight, ADeadMosquitoCannotAttackAndItsStingIsCalledOff) {
+    Begin(2.5f, 3.5f);
+    Attack();
+    Run(0.4s);
+    Die();
+    EXPECT_EQ(Human().hpCurrent, 20);
+
+    Tap(*Lose().btnRevive);
+    Lose().Revive();
+    Run(0.5s);
+    EXPECT_EQ(Player().currentHealth, 3);
+    EXPECT_TRUE(Player().isHavingShield);
+    EXPECT_TRUE(Shown(Hud().combatPanel));
+    EXPECT_FALSE(Player().isAttacking);
+    EXPECT_FALSE(Shown(UIGamePlay::ins->popUpLose));
+
+    Die();
+    EXPECT_TRUE(Shown(Lose().nLose)) << "there is one revive in a level";
+}
+
+TEST_F(Fight, DyingOutsideItStartsNoneAndTheReviveOpensNone) {
+    FaceTheHuman();
+    Die();
+    Run(10s);
+    EXPECT_FALSE(Player().waitingCombat || Player().isInCombat);
+    Tap(*Lose().btnRevive);
+    Run(0.5s);
+    EXPECT_FALSE(Shown(Hud().combatPanel));
+    EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Fight, TheReviveFreesAMosquitoThatDiedAttached) {
+    FaceTheHuman();
+    const Vec3 start = Player().Object().Position();
+    Tap(*Hud().btnAction);
+    Die();
+    Tap(*Lose().btnRevive);
+    EXPECT_EQ(Player().Object().Parent(), nullptr);
+    EXPECT_THAT(Player().Object().Position(), IsNear(start));
+    ProvokeFight();
+}
+
+TEST_F(Fight, GivingUpOffersAnotherTry) {
+    const Ref<PlayerControl> first = Player();
+    Die();
+    Tap(*Lose().btnGiveUp);
+    Run(0.5s);
+    Tap(*Lose().btnTryAgain);
+    ASSERT_TRUE(ArriveIn("Living_Room_09_old"));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Player().currentHealth, 4);
+}
+
+TEST_F(Fight, AWinCannotBeLostAndPaysOnce) {
+    WriteAsset("scenes/Mosquito_Base.json", R"({"objects": []})");
+    ReportProgress(1, 100);
+    ReportProgress(9, 100);
+    Run(3s);
+    ReportProgress(2, 250);
+    Die();
+    EXPECT_TRUE(UIGamePlay::ins->popUpLose->Object().IsTemplate());
+    EXPECT_EQ(Saved().level, 2);
+
+    PopUpWin& win = *UIGamePlay::ins->popUpWin;
+    Tap(*win.btnClaimx2);
+    win.Claimx2();
+    win.LoadGamePlay();
+    ASSERT_TRUE(ArriveIn("Mosquito_Base"));
+    Restart();
+    EXPECT_EQ(Saved().level, 2);
+    EXPECT_EQ(Saved().currentCoin, 100);
+    EXPECT_EQ(Saved().storedBlood, 40);
+}
+
+TEST_F(Fight, ALostRoundEndsInAFall) {
+    Begin(2.5f, 3.5f);
+    Tap(*Hud().btnInvisible);
+    CombatPanel::instance->StartCountDown();
+    Run(9s);
+    EXPECT_EQ(Player().currentHealth, 0);
+    EXPECT_THAT(Player().Object().Position(), IsNear(Player().deadTargetPos->Position()));
+    EXPECT_TRUE(Shown(Lose().nRevive));
+}
+
+}  // namespace

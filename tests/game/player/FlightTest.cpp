@@ -1,0 +1,213 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/cameras/CameraObstacleHider.h"
+#include "game/hud/SkillCooldownUI.h"
+#include "game/level/MissionManager.h"
+#include "game/player/SuckPanel.h"
+#include "game/props/BloodContain.h"
+#include "game/sound/SoundManager.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Velt;
+
+class Flight : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        OpenLevel(1);
+    }
+    static Vec3 Position() { return Player().Object().Position(); }
+    static Vec3 Velocity() { return Player().rigidbody->velocity; }
+    static float Progress(int id) { return MissionManager::ins->GetDataMisionById(id)->valCurrent; }
+
+    /// Holds the stick with the first finger.
+    void Push(const Vec2& direction) {
+        Press(Vec2(200, 200));
+        Drag(direction * 10.0f);
+        Step(2);
+    }
+    void GoToTheJar() {
+        const Vec3 jar = Find("Jar").Position();
+        PlaceMosquito(jar + Normalized(Flat(-jar)) * 0.8f + kUp, jar);
+        Step(3);
+    }
+};
+
+TEST_F(Flight, ABarelyTouchedStickFliesAtFullSpeedWhereTheCameraLooksAndStopsAtOnce) {
+    Push({1, 0});
+    EXPECT_THAT(Velocity(), IsNear(Vec3(2, 0, 0)));
+    Lift();
+    Step();
+    EXPECT_EQ(Velocity(), Vec3());
+
+    // A tenth of the screen to the right, and far enough down to look down.
+    Push({0, 1});
+    Press(Vec2(800, 500), 1);
+    Drag({128, -200}, 1);
+    Run(0.5s);
+    EXPECT_NEAR(Heading(Velocity()), 9.6f, 0.1f);
+    EXPECT_LT(Velocity().y, -0.3f);
+    EXPECT_NEAR(glm::length(Velocity()), 2, 1e-3);
+}
+
+TEST_F(Flight, ACoinCountsOnceAndIsSaved) {
+    PlaceMosquito(Find("Coin1").Position(), {});
+    Run(1s);
+    EXPECT_FALSE(Find("Coin1").IsActive());
+    Restart();
+    EXPECT_EQ(Saved().currentCoin, 1);
+}
+
+TEST_F(Flight, FurnitureIsSeeThroughOnlyWhileItHidesTheMosquito) {
+    LoadObjects(R"({"name": "Mosquito", "position": [0, 0.4, 3]},
+        {"name": "Jar", "model": "models/props/container.glb", "children": [
+            {"node": "Trim", "layer": 8, "components": [{"type": "BoxCollider"}]},
+            {"node": "Glass", "layer": 8, "components": [{"type": "BoxCollider"}]}]},
+        {"name": "Eye", "position": [0, 0.4, -3], "components": [
+            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]})");
+    const Material& solid = Find<MeshRenderer>("Trim").GetMaterial();
+    const Material& glass = Find<MeshRenderer>("Glass").GetMaterial();
+    Step();
+    EXPECT_FALSE(solid.GetBlending().writesDepth);
+    Find("Mosquito").SetPosition({0, 0.4, -2});
+    Step();
+    EXPECT_TRUE(solid.GetBlending().writesDepth);
+    EXPECT_EQ(solid.color.a, 1);
+    EXPECT_FALSE(glass.GetBlending().writesDepth);
+}
+
+TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
+    Player().currentBlood = 100;
+    GoToTheJar();
+    Tap(*Hud().btnAction);
+    Run(2s);
+    Tap(*Hud().btnSpeedUp);
+    EXPECT_EQ(Player().speed, 4);
+    EXPECT_EQ(Saved().speedAmount, 0);
+    Run(4s);
+    EXPECT_EQ(Progress(2), 100);
+    EXPECT_EQ(Player().speed, 4);
+    Run(2s);
+    EXPECT_EQ(Player().speed, 2);
+
+    Tap(*Hud().btnSpeedUp);
+    EXPECT_EQ(Player().speed, 4) << "with no stock it is free";
+    EXPECT_EQ(Saved().speedAmount, 0);
+}
+
+TEST_F(Flight, InvisibilityIgnoresSwatsUntilItWearsOff) {
+    const auto shader = [] { return Player().listBelly.at(0)->GetMaterial().shader->Name(); };
+    Tap(*Hud().btnInvisible);
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_EQ(shader(), "Ghost");
+    EXPECT_EQ(Player().currentHealth, 4);
+    Run(5.1s);
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_EQ(shader(), "Lit");
+    EXPECT_EQ(Player().currentHealth, 3);
+}
+
+TEST_F(Flight, AShieldTakesOneSwatAndOneTakenDuringTheCooldownStillProtects) {
+    Tap(*Hud().btnShield);
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_EQ(Player().currentHealth, 4);
+    EXPECT_FALSE(Shown(Player().shieldContainer));
+
+    Run(3s);
+    Hud().HideSelectedUI(false);
+    Tap(*Hud().btnShield);
+    Hud().boosterContainer->SetActive(false);
+    Run(4s);
+    EXPECT_TRUE(Player().isHavingShield);
+    Run(1.1s);
+    EXPECT_FALSE(Player().isHavingShield) << "the cooldown runs out while the button is hidden";
+}
+
+TEST_F(Flight, AStunKnocksBackAndProtectsForAWhile) {
+    const Vec3 start = Position();
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    Run(1.9s);
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_THAT(Position(), IsNear(start - kForward * 2.0f, 0.15f));
+    EXPECT_EQ(Player().currentHealth, 3);
+    Run(0.2s);
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_EQ(Player().currentHealth, 2);
+}
+
+TEST_F(Flight, SuckingTakes34TapsAndWaitsForTheFirst) {
+    FaceTheHuman();
+    const Vec3 start = Position();
+    Tap(*Hud().btnAction);
+    Run(20s);
+    for (int tap = 0; tap < 33; ++tap) Tap(*Hud().suckPanel->btnTap);
+    EXPECT_TRUE(Player().isAttached);
+    EXPECT_GT(Human().Object().Find("Body")->Require<Renderer>().GetMaterial().GetFloat("_Float_1"),
+              0.9f);
+
+    Tap(*Hud().suckPanel->btnTap);
+    EXPECT_THAT(Position(), IsNear(start));
+    EXPECT_EQ(Progress(1), 100);
+    EXPECT_TRUE(Player().isFullBlood);
+    EXPECT_EQ(Player().listBelly.at(0)->BlendShapeWeight(0), 200);
+    EXPECT_TRUE(Player().waitingCombat);
+}
+
+TEST_F(Flight, AFailedSuckLosesAllBloodAndBringsBackTheBuzz) {
+    const SoundManager& sound = *SoundManager::instance;
+    Player().currentBlood = 50;
+    FaceTheHuman();
+    Tap(*Hud().btnAction);
+    Step();
+    Tap(*Hud().suckPanel->btnTap);
+    Run(7.8s);
+    EXPECT_EQ(sound.soundSource->clip, sound.suckSound);
+    Run(0.4s);
+    EXPECT_FALSE(Player().isAttached);
+    EXPECT_EQ(Player().currentBlood, 0);
+    EXPECT_EQ(Progress(1), 0);
+    EXPECT_EQ(sound.soundSource->clip, sound.mosquitoSound);
+    ProvokeFight();
+}
+
+TEST_F(Flight, AFullMosquitoCannotAttach) {
+    FaceTheHuman();
+    Player().isFullBlood = true;
+    Tap(*Hud().btnAction);
+    EXPECT_FALSE(Player().isAttached);
+    EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Flight, TheJarTakesAFullLoadWhichIsSavedAtOnceAndReportedAtTheEnd) {
+    const Vec3 start = Position();
+    Player().currentBlood = 99;
+    GoToTheJar();
+    EXPECT_FALSE(Shown(Hud().btnAction));
+    EXPECT_EQ(Find("Jar/Glass").layer, 9);
+    PlaceMosquito(start, {});
+    Step(3);
+    EXPECT_EQ(Find("Jar/Glass").layer, 0);
+
+    Player().currentBlood = 100;
+    GoToTheJar();
+    const Vec3 pressedAt = Position();
+    Tap(*Hud().btnAction);
+    Run(3s);
+    EXPECT_EQ(Saved().storedBlood, 100);
+    EXPECT_EQ(Progress(2), 0);
+    Run(2.2s);
+    EXPECT_EQ(Progress(2), 100);
+    EXPECT_EQ(Player().currentBlood, 0);
+    EXPECT_THAT(Position(), IsNear(pressedAt));
+    EXPECT_NEAR(Find<MeshRenderer>("Jar/Blood").GetMaterial().GetFloat("_Fill"), 1, 0.02f);
+}
+
+}  // namespace
