@@ -23,6 +23,7 @@
 #include "game/hud/ActionItem.h"
 #include "game/hud/ActionPanel.h"
 #include "game/hud/ExpandableList.h"
+#include "game/hud/IndicatorBadge.h"
 #include "game/hud/MissionGamePlay.h"
 #include "game/hud/SkillCooldownUI.h"
 #include "game/hud/TargetIndicator.h"
@@ -78,6 +79,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/throwing/ProjectileThrower.h"
 #include "game/tutorial/BlinkImg.h"
+#include "game/tutorial/FirstLevelHints.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "toolkit/ToolkitTypes.h"
@@ -106,8 +108,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DataUseInGame>();
     types.Add<Vfx, UVscroll, LookAtCamera, BlinkOnHit>();
     types.Add<UIController, UIGamePlay, MissionGamePlay, ExpandableList, UIPosSuck, UIHpEnemy,
-              TargetIndicator, ActionPanel, ActionItem, SkillCooldownUI, WarningHand, CheckActive,
-              DelayContenSizeFilter, Noti, AimTarget>();
+              TargetIndicator, IndicatorBadge, ActionPanel, ActionItem, SkillCooldownUI,
+              WarningHand, CheckActive, DelayContenSizeFilter, Noti, AimTarget>();
     types.Add<NPCBase, DataBuild, NPCAction, CheckMosquitoInRange, AttackSpray, Pirra::NPCListener,
               Kavo::UnitController, Kavo::EnemyAI, Enemy, PosSuck>();
     types.Add<VeltManager, MissionManager, MapManager, GameManager>();
@@ -117,7 +119,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<MissionItem, MisionRes, LoadScene, UIHome, PopUpWin, PopUpLose, PopUpSetting,
               CustomSlider>();
     types.Add<SoundManager>();
-    types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg>();
+    types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg, FirstLevelHints>();
 
     // Modules that no level uses.
     types.Add<ProjectileThrower, ThrowableItem, TrajectoryPredictor, SaveGame>();

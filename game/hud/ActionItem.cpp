@@ -70,12 +70,15 @@ bool ActionItem::canBuy() const {
     return GetAmount() == 0 && itemCost != 0 && Saved().storedBlood >= itemCost;
 }
 
+const Ref<JustButton>& ActionItem::OfferedButton() const {
+    if (GetAmount() > 0) return btnUse;
+    return canBuy() ? btnBuy : btnFree;
+}
+
 void ActionItem::UpdateStatus() {
-    const bool owned = GetAmount() > 0;
-    ComponentExtension::SetActive(btnUse, owned);
-    ComponentExtension::SetActive(imgAmount, owned);
-    ComponentExtension::SetActive(btnBuy, canBuy());
-    ComponentExtension::SetActive(btnFree, !owned && !canBuy());
+    for (const auto& button : {btnUse, btnBuy, btnFree})
+        ComponentExtension::SetActive(button, button == OfferedButton());
+    ComponentExtension::SetActive(imgAmount, GetAmount() > 0);
     txtAmount->SetText(fmt::format("x{}", GetAmount()));
     txtPrice->color = kWhite;
 }

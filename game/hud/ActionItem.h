@@ -21,6 +21,8 @@ public:
     void UpdateStatus();
     int GetAmount() const;
     const Ref<JustButton>& BTN() const { return btnUse; }
+    /// The one of its three buttons that it shows.
+    const Ref<JustButton>& OfferedButton() const;
 
     void Use();
     /// What is bought is used at once.

@@ -63,7 +63,8 @@ void ActionPanel::Show(bool show) {
 
 void ActionPanel::PointAtFirstItem() {
     if (Flags::IsSet(Flags::kFirstPickItem)) return;
-    UIController::Hint(DataTutAction::ActionState::USE_ITEM, listItems.at(0)->BTN(), true);
+    UIController::Hint(DataTutAction::ActionState::USE_ITEM, listItems.at(0)->OfferedButton(),
+                       true);
 }
 
 }  // namespace Velt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Velt {
+
+/// A caption that says what to do next, until the first level has been won.
+class FirstLevelHints : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<FirstLevelHints>& type);
+
+    Ref<SceneObject> caption;
+    Ref<Engine::Text> label;
+
+    std::string findHuman;
+    std::string land;
+    std::string pickItem;
+    std::string faceHuman;
+    std::string attack;
+    std::string dodge;
+    std::string findJar;
+    std::string pour;
+
+private:
+    void OnStarted() override;
+    void OnLateFrame() override;
+    /// Empty when the screen speaks for itself.
+    std::string_view Advice() const;
+    std::string_view AdviceInFight() const;
+};
+
+}  // namespace Velt
