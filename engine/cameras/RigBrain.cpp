@@ -9,11 +9,14 @@ namespace Engine {
 namespace {
 
 constexpr float kLeastClearance = 0.1f;
-/// A camera that a wall presses closer than this to its target rises to look over it.
+/// A camera that a wall presses closer than this to its target rises to look over it or, with
+/// less headroom than that takes, sinks to look up at it.
 constexpr float kCrampedDistance = 1;
-constexpr float kRiseWhenCramped = 0.6f;
+constexpr float kRiseWhenCramped = 0.7f;
+constexpr float kHeadroom = 0.6f;
+constexpr float kDodgePerSecond = 6;
 /// How far beyond its target a displaced camera aims, so that it never turns round.
-constexpr float kAimBeyond = 0.5f;
+constexpr float kAimBeyond = 0.2f;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -51,7 +54,7 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     blend_ = blendSeconds > 0 ? std::min(blend_ + seconds / blendSeconds, 1.0f) : 1;
 
     winner.Place(lag);
-    View view = ViewInsideShell(winner);
+    View view = ViewInsideShell(winner, seconds);
     if (IsBlending()) {
         const float t = glm::smoothstep(0.0f, 1.0f, blend_);
         view = {Lerp(blendFrom_.position, view.position, t),
@@ -73,18 +76,21 @@ Quat RigBrain::BlendUpright(const Quat& from, const Quat& to, float t) {
     return FromEuler(start + blendTurn_ * t);
 }
 
-RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source) const {
+RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seconds) {
     const SceneObject& wanted = source.Object();
     View view{wanted.Position(), wanted.Rotation(), source.fieldOfView};
     const Ref<SceneObject>& target = source.lookAt ? source.lookAt : source.follow;
     const Vec3 anchor = target ? target->Position() : view.position;
     const float clearance = Clearance(*camera_, view.fieldOfView);
 
+    const float dodge = Physics::FirstHit({anchor, kUp}, kHeadroom, shellLayers) ? -1 : 1;
+    dodge_ = std::clamp(dodge_ + dodge * kDodgePerSecond * seconds, -1.0f, 1.0f);
+
     Vec3 position = Physics::SlideSphere(anchor, view.position, clearance, shellLayers);
     const float distance = glm::distance(anchor, view.position);
     const float lack = std::min(distance, kCrampedDistance) - glm::distance(anchor, position);
     if (lack > 0) {
-        const Vec3 raised = position + kUp * (lack * kRiseWhenCramped);
+        const Vec3 raised = position + kUp * (lack * kRiseWhenCramped * dodge_);
         position = Physics::SlideSphere(position, raised, clearance, shellLayers);
     }
     const Vec3 shift = position - view.position;

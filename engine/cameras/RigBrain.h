@@ -38,13 +38,15 @@ private:
     void Show(VirtualCamera& winner, float seconds, float lag);
     /// By Euler angles, which keeps the horizon level where the shortest turn would roll it.
     Quat BlendUpright(const Quat& from, const Quat& to, float t);
-    View ViewInsideShell(const VirtualCamera& source) const;
+    View ViewInsideShell(const VirtualCamera& source, float seconds);
 
     Ref<Camera> camera_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
     Vec3 blendTurn_;
     float blend_ = 1;
+    /// Which way a cramped camera gives way, from 1 for up to -1 for down.
+    float dodge_ = 1;
     bool hasShown_ = false;
 };
 

@@ -83,6 +83,18 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
     }
 }
 
+TEST_F(CameraRigsTest, BackedAgainstAWallItKeepsOutOfItsTargetAlsoUnderTheCeiling) {
+    AddRoom();
+    const Camera& camera = AddBrain().Object().Require<Camera>();
+    SceneObject& target = *AddRig({}).follow;
+    for (const float height : {kFlyerRadius, 3.0f, 7 - kFlyerRadius}) {
+        target.SetPosition({0, height, kFlyerRadius - 10});
+        Run(0.5s);
+        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.5f) << height;
+        EXPECT_NEAR(camera.WorldToViewport(target.Position()).y, 0.5f, 0.3f) << height;
+    }
+}
+
 TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate) {
     std::optional<Vec3> end;
     for (const int rate : {30, 60, 144}) {
