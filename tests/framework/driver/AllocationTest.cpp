@@ -1,3 +1,6 @@
+// ThreadSanitizer brings an allocator that cannot be replaced.
+#if !__has_feature(thread_sanitizer)
+
 #include <cstdlib>
 #include <new>
 
@@ -65,3 +68,5 @@ TEST_F(Allocation, FlightAlongAWallThroughATriggerWithACameraBehindAllocatesNoth
 }
 
 }  // namespace
+
+#endif
