@@ -82,6 +82,8 @@ def sprites():
                                         *wedges((512, 512), 512, 14)), note="white: tint and turn it"),
         "viewfinder": Sprite(320, 320, inked(WHITE, *(corner.turned(a, 160, 160) for a in range(0, 360, 90)), line=4),
                              (128, 128, 128, 128)),
+        "frame": Sprite(120, 120, inked(WHITE, tube("M26 14 L94 14 Q106 14 106 26 L106 94 Q106 106 94 106 L26 106 Q14 106 14 94 L14 26 Q14 14 26 14 L30 14", 12), line=4),
+                        (40, 40, 40, 40), note="hollow; it covers the edge of what lies 14 inside it"),
         "iris": Sprite(1024, 1024, flat(INK, iris), note="a plum sheet with a hole 512 across"),
         "wipe": Sprite(1920, 1400, wipe(), note="slides down; its top 1120 are opaque"),
         "reward_band": Sprite(1920, 480, [solid(SUN, box(-20, 8, 1960, 464)), inked(band, box(-20, 30, 1960, 420), line=4),

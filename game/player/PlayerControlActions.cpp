@@ -91,8 +91,8 @@ Routine PlayerControl::Release() {
         UIController& hud = Hud();
         hud.bloodFillAmount = startFill * left;
         SetN(RoundToInt(hud.bloodFillAmount * 100));
-        hud.UpdateBlood(N());
         currentBlood = static_cast<int>(static_cast<float>(amount) * left);
+        hud.UpdateBlood(currentBlood);
         UpdateBelly();
         co_await NextFrame();
     }
