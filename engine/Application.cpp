@@ -57,7 +57,7 @@ void Application::Run() {
     }
 }
 
-void Application::Step(float seconds) {
+void Application::Step(float seconds, bool draw) {
     World& world = Service<World>();
     platform_->Poll(*this);
     if (paused_) {
@@ -93,11 +93,13 @@ void Application::Step(float seconds) {
 
     Layout::RebuildInvalid();
 
-    Service<Graphics>().DrawCameras();
-    Service<Canvases>().Draw();
+    if (draw) {
+        Service<Graphics>().DrawCameras();
+        Service<Canvases>().Draw();
+    }
 
     Service<Simulation>().Restore();
-    platform_->Present();
+    if (draw) platform_->Present();
     Service<Scenes>().Tick();
 }
 

@@ -31,8 +31,8 @@ public:
 
     /// Runs frames on the machine's clock until it is asked to quit.
     void Run();
-    /// Runs one frame, `seconds` after the last.
-    void Step(float seconds);
+    /// Runs one frame, `seconds` after the last. The game plays the same whether it is drawn.
+    void Step(float seconds, bool draw = true);
 
     void SetFocus(bool focused) override;
     void SetPaused(bool paused) override;

@@ -1,0 +1,148 @@
+#include "tests/autoplay/Airspace.h"
+
+#include <queue>
+#include <unordered_map>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+
+using namespace Engine;
+
+namespace Autoplay::Airspace {
+namespace {
+
+constexpr int kShellLayer = 10;
+constexpr LayerMask kSolidLayers = LayerMask::Of({0, 8, 9, kShellLayer});
+constexpr float kBodyRadius = 0.22f;
+constexpr float kDangerMargin = 0.5f;
+constexpr float kDraughtDanger = 40;
+constexpr float kZoneDanger = 4;
+constexpr float kProbeSpacing = 0.25f;
+constexpr float kSteepestSlope = 1.05f;
+
+constexpr float kCellSize = 0.4f;
+/// Above 1 the search is much shorter and the route a little longer.
+constexpr float kHaste = 1.6f;
+constexpr size_t kMostCells = 20000;
+
+using Cell = glm::ivec3;
+
+struct CellHash {
+    size_t operator()(const Cell& cell) const {
+        return static_cast<size_t>((cell.x * 1021 + cell.y) * 1021 + cell.z);
+    }
+};
+
+struct Node {
+    /// For each unit flown through it; 0 when it is solid.
+    float toll = 0;
+    float cost = INFINITY;
+    Cell previous{};
+    bool settled = false;
+};
+
+struct Candidate {
+    float estimate;
+    Cell cell;
+
+    bool operator<(const Candidate& other) const { return estimate > other.estimate; }
+};
+
+bool IsFlyable(const Vec3& way) {
+    return std::abs(way.y) <= kSteepestSlope * glm::length(Flat(way));
+}
+
+/// A* on a grid whose origin is the start. The way comes back from its end to the start.
+std::vector<Vec3> SearchGrid(const Vec3& from, const Vec3& goal, float reach) {
+    const auto place = [&](const Cell& cell) { return from + Vec3(cell) * kCellSize; };
+    const auto left = [&](const Cell& cell) { return glm::distance(place(cell), goal); };
+
+    std::unordered_map<Cell, Node, CellHash> nodes{{Cell(0), {.toll = 1, .cost = 0}}};
+    std::priority_queue<Candidate> frontier;
+    frontier.push({0, Cell(0)});
+    Cell nearest(0);
+    while (!frontier.empty() && left(nearest) > reach && nodes.size() < kMostCells) {
+        const Cell cell = frontier.top().cell;
+        frontier.pop();
+        Node& node = nodes.at(cell);
+        if (std::exchange(node.settled, true)) continue;
+        if (left(cell) < left(nearest)) nearest = cell;
+
+        for (int i = 0; i < 27; ++i) {
+            const Cell step(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+            if (!IsFlyable(step)) continue;
+            const Vec3 point = place(cell + step);
+            const auto [entry, isNew] = nodes.try_emplace(cell + step);
+            Node& next = entry->second;
+            if (isNew && IsOpen(point)) next.toll = 1 + Danger(point);
+            const float cost = node.cost + next.toll * glm::length(Vec3(step)) * kCellSize;
+            if (next.toll == 0 || next.settled || cost >= next.cost) continue;
+            if (!Physics::SphereOverlaps((point + place(cell)) / 2.0f, kBodyRadius / 2,
+                                         kSolidLayers)) {
+                next.cost = cost;
+                next.previous = cell;
+                frontier.push({cost + kHaste * left(cell + step), cell + step});
+            }
+        }
+    }
+
+    std::vector<Vec3> way;
+    for (Cell cell = nearest; cell != Cell(0); cell = nodes.at(cell).previous) {
+        way.push_back(place(cell));
+    }
+    return way;
+}
+
+}  // namespace
+
+Bounds Room() {
+    Bounds room;
+    for (const Collider* collider : Service<World>().FindAll<Collider>()) {
+        if (collider->Object().layer != kShellLayer) continue;
+        room.Include(collider->WorldBounds().min);
+        room.Include(collider->WorldBounds().max);
+    }
+    return room;
+}
+
+bool IsOpen(const Vec3& point) {
+    return !Physics::SphereOverlaps(point, kBodyRadius, kSolidLayers);
+}
+
+float Danger(const Vec3& point) {
+    std::vector<Ref<Collider>> found;
+    Physics::SphereOverlaps(point, kDangerMargin, found, LayerMask::All(), Triggers::Include);
+    float danger = 0;
+    for (const Ref<Collider>& collider : found) {
+        const std::string& tag = collider->Object().tag;
+        if (tag == "Obstacle") return kDraughtDanger;
+        if (tag == "CCTV" || tag == "DrainLight") danger = kZoneDanger;
+    }
+    return danger;
+}
+
+bool IsClear(const Vec3& from, const Vec3& to) {
+    const int probes = static_cast<int>(glm::distance(from, to) / kProbeSpacing) + 1;
+    for (int i = 1; i <= probes; ++i) {
+        const Vec3 point = Lerp(from, to, static_cast<float>(i) / static_cast<float>(probes));
+        if (!IsOpen(point) || Danger(point) > 0) return false;
+    }
+    return true;
+}
+
+std::vector<Vec3> Route(const Vec3& from, const Vec3& goal, float reach) {
+    const auto isDirect = [](const Vec3& a, const Vec3& b) {
+        return IsFlyable(b - a) && IsClear(a, b);
+    };
+    if (isDirect(from, goal)) return {goal};
+
+    std::vector<Vec3> corners;
+    for (std::vector<Vec3> way = SearchGrid(from, goal, reach); !way.empty(); way.pop_back()) {
+        const Vec3 last = corners.empty() ? from : corners.back();
+        if (way.size() == 1 || !isDirect(last, way[way.size() - 2])) corners.push_back(way.back());
+    }
+    return corners;
+}
+
+}  // namespace Autoplay::Airspace

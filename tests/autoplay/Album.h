@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace Autoplay {
+
+/// Takes a picture of each thing that the player does in each scene, the first time that it lasts.
+class Album {
+public:
+    /// With no folder it takes none.
+    explicit Album(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// Call before each frame. It writes the picture when one is due, and says whether the frame
+    /// has to be drawn.
+    bool Watch(std::string_view doing);
+
+private:
+    std::filesystem::path folder_;
+    std::set<std::string> taken_;
+    std::string moment_;
+    double since_ = 0;
+};
+
+}  // namespace Autoplay
