@@ -51,6 +51,16 @@
 #include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
 #include "game/level/VeltManager.h"
+#include "game/minigames/Computer.h"
+#include "game/minigames/ElectricPanel.h"
+#include "game/minigames/ItemPipe.h"
+#include "game/minigames/LineElectricPiece.h"
+#include "game/minigames/MiniGameView.h"
+#include "game/minigames/PopupGameElectric.h"
+#include "game/minigames/PropView.h"
+#include "game/minigames/PuzzlePipePanel.h"
+#include "game/minigames/SwipeTakePhoto.h"
+#include "game/minigames/TakePhotoManager.h"
 #include "game/player/BoosterControl.h"
 #include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
@@ -113,6 +123,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<NPCBase, DataBuild, NPCAction, CheckMosquitoInRange, AttackSpray, Pirra::NPCListener,
               Kavo::UnitController, Kavo::EnemyAI, Enemy, PosSuck>();
     types.Add<VeltManager, MissionManager, MapManager, GameManager>();
+    types.Add<MiniGameView, PropView, ElectricPanel, PopupGameElectric, LineElectricPiece,
+              TakePhotoManager, SwipeTakePhoto, Pirra::Computer, Pirra::ItemPipe,
+              Pirra::PuzzlePipePanel>();
     types.Add<PlayerControl, EnemyDetection, BoosterControl, SuckPanel>();
     types.Add<ItemInteract, BloodContain, Coin, MisionCage, MosquitoBot, MisionLineElectric,
               MisionTakePhoto, MisionWiretap, PoolGamePlay, DrainBlood, Fan>();

@@ -140,7 +140,7 @@ def photo_spot():
                 + box((0.34, 0.2, 0.02), INK).at(0, -0.01, -0.105))
     leg = (tube([(0, 0.4, 0.03), (0, 0.04, 0.27)], [0.032, 0.022], WOOD)
            + ellipsoid(0.04, DARK_WOOD, 6, 4).at(0, 0.04, 0.27))
-    solid("Camera", (case + lens.turn(x=90).at(0, -0.02, 0.1) + fittings).at(y=0.62) + leg.around(3)
+    solid("Tripod", (case + lens.turn(x=90).at(0, -0.02, 0.1) + fittings).at(y=0.62) + leg.around(3)
           + cylinder(0.07, 0.1, SLATE, 8).at(y=0.35) + landing_pad(0.4, SKY), 0.12)
     symbol = (sheet(rounded(1.04, 0.68, 0.12), PLUM)
               + sheet(rounded(0.44, 0.3, 0.08), PLUM).at(y=0.33)

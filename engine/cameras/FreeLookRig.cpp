@@ -24,6 +24,8 @@ void FreeLookRig::Describe(TypeBuilder<FreeLookRig>& type) {
 
 void FreeLookRig::Place(float lag) {
     if (!follow) return;
+    // What is dragged past the last orbit would otherwise have to be dragged back first.
+    yAxis = Clamp01(yAxis);
     const Vec2 axes = Vec2(xAxis, yAxis) - turnInStep_ * lag;
     const auto along = [&](float Orbit::*part) {
         return Through(orbits[kBottom].*part, orbits[kMiddle].*part, orbits[kTop].*part,

@@ -23,6 +23,8 @@
 #include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
 #include "game/level/VeltManager.h"
+#include "game/minigames/ElectricPanel.h"
+#include "game/minigames/PuzzlePipePanel.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/ItemInteract.h"
@@ -71,6 +73,8 @@ void UIController::Describe(TypeBuilder<UIController>& type) {
         .Field("boosterContainer", &UIController::boosterContainer)
         .Field("suckPanel", &UIController::suckPanel)
         .Field("combatPanel", &UIController::combatPanel)
+        .Field("electricPanel", &UIController::electricPanel)
+        .Field("pipePanel", &UIController::pipePanel)
         .Field("warningImg", &UIController::warningImg)
         .Field("imgTutHand", &UIController::imgTutHand);
 }
@@ -172,6 +176,16 @@ void UIController::ShowFillTarget(bool show) {
     aimBar->SetActive(show);
 }
 
+void UIController::ShowElectric(ItemInteract& item) {
+    electricPanel->Object().SetActive(true);
+    electricPanel->currentItem = item;
+}
+
+void UIController::ShowHackComputer(ItemInteract& item) {
+    pipePanel->Object().SetActive(true);
+    pipePanel->currentItem = item;
+}
+
 void UIController::UpdateBlood(int blood) {
     txtBlood->SetText(std::to_string(blood));
     imgBloodfill->SetFillAmount(static_cast<float>(blood) / Saved().currentCapacity);
@@ -221,6 +235,8 @@ void UIController::Use(ItemInteract& item) {
                                      DataSuck{item.Object(), player->currentEnemy->Npc()});
             if (!Flags::IsSet(Flags::kFirstSuck)) EndHint(Step::SUCK);
             break;
+        case Kind::MISION_ELECTRIC: ShowElectric(item); break;
+        case Kind::HACK_COMPUTER: ShowHackComputer(item); break;
         default: item.Do();
     }
 }

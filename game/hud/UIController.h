@@ -16,6 +16,14 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Pirra {
+class PuzzlePipePanel;
+}  // namespace Pirra
+
+namespace Velt {
+class ElectricPanel;
+}  // namespace Velt
+
 class CombatPanel;
 class ItemInteract;
 class PlayerControl;
@@ -40,6 +48,9 @@ public:
     void ShowWarningCombat(bool show);
     void ShowBeLaserDMG(bool show);
     void ShowFillTarget(bool show);
+    /// Each opens its mini-game for a prop.
+    void ShowElectric(ItemInteract& item);
+    void ShowHackComputer(ItemInteract& item);
 
     void UpdateBlood(int blood);
     void UpdatePlayerHeart();
@@ -86,6 +97,9 @@ public:
     Ref<SceneObject> boosterContainer;
     Ref<SuckPanel> suckPanel;
     Ref<CombatPanel> combatPanel;
+    /// These two are only in levels that have their prop.
+    Ref<Velt::ElectricPanel> electricPanel;
+    Ref<Pirra::PuzzlePipePanel> pipePanel;
     Ref<SceneObject> warningImg;
     Ref<SceneObject> imgTutHand;
 

@@ -19,6 +19,7 @@ public:
     void AddPoint();
     /// Only the first call counts.
     void Done(const Payload& payload = {}) override;
+    bool IsDone() const { return done_; }
     /// Leaves the line game.
     void Close();
 
