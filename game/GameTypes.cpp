@@ -1,6 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/behaviour/BehaviourRegistry.h"
+#include "game/base/BalanceDisplay.h"
+#include "game/base/BaseProps.h"
+#include "game/base/BaseRoomManager.h"
+#include "game/base/PanelMision.h"
+#include "game/base/PopUpMision.h"
+#include "game/base/UIBase.h"
 #include "game/cameras/AlwaysLook.h"
 #include "game/cameras/CameraObstacleHider.h"
 #include "game/cameras/CameraSwipeController.h"
@@ -86,6 +92,11 @@
 #include "game/screens/PopUpSetting.h"
 #include "game/screens/PopUpWin.h"
 #include "game/screens/UIHome.h"
+#include "game/shop/PopUpUpgrade.h"
+#include "game/shop/PopupSkin.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/SkinItem.h"
+#include "game/slot/SlotMachineUI.h"
 #include "game/sound/SoundManager.h"
 #include "game/throwing/ProjectileThrower.h"
 #include "game/tutorial/BlinkImg.h"
@@ -111,6 +122,8 @@ void RegisterBehaviours(Engine::BehaviourRegistry& behaviours) {
 void RegisterTypes(Engine::TypeRegistry& types) {
     Utilities::RegisterTypes(types);
     RegisterBehaviours(Engine::Service<Engine::BehaviourRegistry>());
+    types.Add<UIBase, BaseRoomManager, BoardMision, UpgradeAgent, SlotMachine, PanelMision,
+              PopUpMision, BalanceDisplay>();
     types.Add<CameraSwipeController, CameraObstacleHider, FixedCameraFollow, SideCamControl,
               AlwaysLook>();
     types.Add<Weapon, ToolMaker, ArcLineRenderer, CombatPanel, ShrinkEffect, CharacterFlipOnHit>();
@@ -131,6 +144,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
               MisionTakePhoto, MisionWiretap, PoolGamePlay, DrainBlood, Fan>();
     types.Add<MissionItem, MisionRes, LoadScene, UIHome, PopUpWin, PopUpLose, PopUpSetting,
               CustomSlider>();
+    types.Add<PopUpUpgrade, ShopItem, PopupSkin, SkinItem>();
+    types.Add<SlotMachineUI>();
     types.Add<SoundManager>();
     types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg, FirstLevelHints>();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Singleton.h"
+#include "game/base/UIBase.h"
 #include "game/combat/CombatPanel.h"
 #include "game/data/DataSuck.h"
 #include "game/data/DataUseInGame.h"
@@ -55,6 +56,7 @@ void UIController::Describe(TypeBuilder<UIController>& type) {
         .Field("btnSuck", &UIController::btnSuck)
         .Field("btnAction", &UIController::btnAction)
         .Field("btnCancelAction", &UIController::btnCancelAction)
+        .Field("btnSkin", &UIController::btnSkin)
         .Field("player", &UIController::player)
         .Field("aimBar", &UIController::aimBar)
         .Field("imgBloodfill", &UIController::imgBloodfill)
@@ -89,6 +91,7 @@ void UIController::OnCreated() {
 void UIController::OnStarted() {
     if (btnSuck) btnSuck->AddClick({this, &UIController::Suck});
     if (btnCancelAction) btnCancelAction->AddClick({this, &UIController::CancelAction});
+    if (btnSkin) btnSkin->AddClick({this, [] { UIBase::Instantiate->ShowPopUpSkin(); }});
     btnAction->AddClick({this, &UIController::DoAction});
     BindBooster(btnSpeedUp, BoosterType::SPEED, SoundName::SPEED_BOOSTER);
     BindBooster(btnInvisible, BoosterType::INVISIBLE, SoundName::STEALTH_BOOSTER);

@@ -79,6 +79,8 @@ public:
     Ref<JustButton> btnSuck;
     Ref<JustButton> btnAction;
     Ref<JustButton> btnCancelAction;
+    /// Only the base room has one.
+    Ref<JustButton> btnSkin;
     Ref<PlayerControl> player;
     Ref<SceneObject> aimBar;
     Ref<Engine::Image> imgBloodfill;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/PopUpMision.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"
 #include "game/level/Definite.h"
@@ -18,6 +19,7 @@ void UIHome::Describe(TypeBuilder<UIHome>& type) {
         .Field("btnStart", &UIHome::btnStart)
         .Field("btnSetting", &UIHome::btnSetting)
         .Field("popUpSetting", &UIHome::popUpSetting)
+        .Field("popUpMision", &UIHome::popUpMision)
         .Field("imgLoading", &UIHome::imgLoading)
         .Field("nLoading", &UIHome::nLoading)
         .Field("btnPlay", &UIHome::btnPlay)
@@ -61,6 +63,10 @@ void UIHome::LoadSceneMision() {
 
 void UIHome::ShowPopUpSetting() {
     PushPanelToTop(popUpSetting).ShowInit(false);
+}
+
+void UIHome::ShowPopUpMision() {
+    PushPanelToTop(popUpMision);
 }
 
 }  // namespace Velt

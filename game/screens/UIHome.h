@@ -11,6 +11,7 @@ class RectTransform;
 
 namespace Velt {
 
+class PopUpMision;
 class PopUpSetting;
 
 /// The title screen.
@@ -22,10 +23,12 @@ public:
     /// The very first start goes straight into the first level; later ones to the base room.
     void LoadSceneMision();
     void ShowPopUpSetting();
+    void ShowPopUpMision();
 
     Ref<JustButton> btnStart;
     Ref<JustButton> btnSetting;
     Ref<PopUpSetting> popUpSetting;
+    Ref<PopUpMision> popUpMision;
     Ref<Engine::Image> imgLoading;
     Ref<SceneObject> nLoading;
     /// Takes the place of `nLoading` when the bar is full.
