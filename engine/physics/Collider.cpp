@@ -54,11 +54,16 @@ ColliderShape CapsuleCollider::Shape() const {
     return {ColliderShape::Kind::Capsule, center, {2 * radius, height, 2 * radius}};
 }
 
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
+    type.Base<Collider>().Field("convex", &MeshCollider::convex);
+}
+
 ColliderShape MeshCollider::Shape() const {
     const auto* renderer = Object().Get<MeshRenderer>();
     const Mesh* mesh = renderer ? renderer->GetMesh().get() : nullptr;
     if (!mesh) return {ColliderShape::Kind::Mesh, center, {}};
-    return {ColliderShape::Kind::Mesh, center + mesh->bounds.Center(), mesh->bounds.Size(), mesh};
+    return {convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh,
+            center + mesh->bounds.Center(), mesh->bounds.Size(), mesh};
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ class RigidBody;
 
 /// A collider's shape in the space of its object.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh };
+    enum class Kind { Box, Sphere, Capsule, Hull, Mesh };
 
     Kind kind = Kind::Box;
     Vec3 center;
@@ -72,7 +72,11 @@ public:
 /// The triangles of the mesh renderer on its object.
 class MeshCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<MeshCollider>& type);
     ColliderShape Shape() const override;
+
+    /// Makes it the solid that wraps the mesh. Bare triangles have no inside, which a zone needs.
+    bool convex = false;
 };
 
 }  // namespace Engine

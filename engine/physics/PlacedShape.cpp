@@ -25,15 +25,27 @@ struct MeshGeometry {
     std::optional<btBvhTriangleMeshShape> shape;
 };
 
-std::shared_ptr<btCollisionShape> MakeMeshGeometry(const Mesh* mesh, const Vec3& halfSize) {
-    if (!mesh || mesh->indices.size() < 3) return nullptr;
-    const Vec3 scale = halfSize / glm::max(mesh->bounds.Size() / 2.0f, kLeastHalfSize);
-    const auto corner = [&](size_t index) {
-        const Vec3& position = mesh->points[mesh->indices[index]].position;
-        return ToBullet((position - mesh->bounds.Center()) * scale);
-    };
+/// A corner of a mesh that is centred and stretched to a size.
+btVector3 Corner(const Mesh& mesh, size_t index, const Vec3& halfSize) {
+    const Vec3 scale = halfSize / glm::max(mesh.bounds.Size() / 2.0f, kLeastHalfSize);
+    return ToBullet((mesh.points[mesh.indices[index]].position - mesh.bounds.Center()) * scale);
+}
+
+std::shared_ptr<btCollisionShape> MakeHullGeometry(const Mesh& mesh, const Vec3& halfSize) {
+    const auto hull = std::make_shared<btConvexHullShape>();
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+        hull->addPoint(Corner(mesh, i, halfSize), false);
+    }
+    hull->optimizeConvexHull();
+    hull->setMargin(kBoxMargin);
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+std::shared_ptr<btCollisionShape> MakeMeshGeometry(const Mesh& mesh, const Vec3& halfSize) {
+    const auto corner = [&](size_t index) { return Corner(mesh, index, halfSize); };
     const auto geometry = std::make_shared<MeshGeometry>();
-    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         geometry->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
     }
     return {geometry, &geometry->shape.emplace(&geometry->triangles, true)};
@@ -166,9 +178,12 @@ std::shared_ptr<btCollisionShape> PlacedShape::MakeGeometry(const Mesh* mesh) co
         case Kind::Sphere: return std::make_shared<btSphereShape>(halfSize.x);
         case Kind::Capsule:
             return std::make_shared<btCapsuleShape>(halfSize.x, 2 * (halfSize.y - halfSize.x));
+        case Kind::Hull:
         case Kind::Mesh: break;
     }
-    return MakeMeshGeometry(mesh, halfSize);
+    if (!mesh || mesh->indices.size() < 3) return nullptr;
+    return kind == Kind::Hull ? MakeHullGeometry(*mesh, halfSize)
+                              : MakeMeshGeometry(*mesh, halfSize);
 }
 
 PlacedShape PlacedShape::Shifted(const Vec3& offset) const {
