@@ -72,6 +72,8 @@
 #include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/BloodContain.h"
+#include "game/props/CCTV.h"
+#include "game/props/CageMarker.h"
 #include "game/props/Coin.h"
 #include "game/props/DrainBlood.h"
 #include "game/props/Fan.h"
@@ -141,7 +143,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
               Pirra::PuzzlePipePanel>();
     types.Add<PlayerControl, EnemyDetection, BoosterControl, SuckPanel>();
     types.Add<ItemInteract, BloodContain, Coin, MisionCage, MosquitoBot, MisionLineElectric,
-              MisionTakePhoto, MisionWiretap, PoolGamePlay, DrainBlood, Fan>();
+              MisionTakePhoto, MisionWiretap, PoolGamePlay, DrainBlood, Fan, CageMarker,
+              Tiv::Mosquito::CCTV>();
     types.Add<MissionItem, MisionRes, LoadScene, UIHome, PopUpWin, PopUpLose, PopUpSetting,
               CustomSlider>();
     types.Add<PopUpUpgrade, ShopItem, PopupSkin, SkinItem>();
