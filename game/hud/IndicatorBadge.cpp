@@ -21,6 +21,10 @@ constexpr float kFromBadge = 125;
 constexpr float kRadius = 90;
 constexpr float kEaseRate = 14;
 
+// The places tried round one that is taken.
+constexpr int kRings = 4;
+constexpr int kSpokes = 8;
+
 Vec2 KeepAway(const Vec2& point, const Vec2& from, float distance) {
     const float apart = glm::distance(point, from);
     if (apart >= distance) return point;
@@ -47,40 +51,56 @@ void IndicatorBadge::Describe(TypeBuilder<IndicatorBadge>& type) {
 }
 
 void IndicatorBadge::OnLateFrame() {
-    const SceneObject& indicator = *Object().Parent();
-    const float pixelsPerUnit = indicator.Scale().x;
-    const Vec2 inset(indicator.Require<TargetIndicator>().OutOfSightOffset * pixelsPerUnit);
-    const Vec2 point =
-        glm::clamp(Vec2(indicator.Position()), inset, Service<Screen>().Size() - inset);
-    const Vec2 clear = ClearOfOthers(ClearOfControls(point, pixelsPerUnit), pixelsPerUnit);
-    aside_ = glm::mix(aside_, ClearOfControls(clear, pixelsPerUnit) - point,
-                      Clamp01(Time::Delta() * kEaseRate));
+    const Vec2 point = WithinBorder(Object().Parent()->Position());
+    const float ease = Clamp01(Time::Delta() * kEaseRate);
+    aside_ = glm::mix(aside_, FreePlaceNear(point) - point, ease);
     Object().SetPosition({point + aside_, 0});
 }
 
-Vec2 IndicatorBadge::ClearOfControls(Vec2 point, float pixelsPerUnit) const {
-    const float radius = kRadius * pixelsPerUnit;
+Vec2 IndicatorBadge::FreePlaceNear(const Vec2& point) const {
+    const Vec2 best = ClearOfView(point);
+    if (!MeetsEarlierBadge(best)) return best;
+    for (int ring = 1; ring <= kRings; ++ring) {
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(spoke) / kSpokes;
+            const Vec2 step = Vec2(std::sin(angle), std::cos(angle)) * Pixels(kFromBadge);
+            const Vec2 place = ClearOfView(WithinBorder(best + step * static_cast<float>(ring)));
+            if (!MeetsEarlierBadge(place)) return place;
+        }
+    }
+    return best;
+}
+
+Vec2 IndicatorBadge::WithinBorder(const Vec2& point) const {
+    const Vec2 inset(Pixels(Object().Parent()->Require<TargetIndicator>().OutOfSightOffset));
+    return glm::clamp(point, inset, Service<Screen>().Size() - inset);
+}
+
+Vec2 IndicatorBadge::ClearOfView(Vec2 point) const {
     for (const auto& control : controls) {
         if (!control->Object().IsActiveInHierarchy()) continue;
         const Rect area = control->ScreenRect();
-        point = KeepOut(point, {area.min - radius, area.max + radius});
+        point = KeepOut(point, {area.min - Pixels(kRadius), area.max + Pixels(kRadius)});
     }
-    return point;
+    const Vec2 mosquito = Hud().GetMainCamera().WorldToScreen(Player().Object().Position());
+    return KeepAway(point, mosquito, Pixels(kFromMosquito));
 }
 
-Vec2 IndicatorBadge::ClearOfOthers(Vec2 point, float pixelsPerUnit) const {
-    const Vec2 mosquito = Hud().GetMainCamera().WorldToScreen(Player().Object().Position());
-    point = KeepAway(point, mosquito, kFromMosquito * pixelsPerUnit);
-
-    // Only the later of two gives way, or they would chase each other.
+// Only the later of two gives way, or they would chase each other.
+bool IndicatorBadge::MeetsEarlierBadge(const Vec2& point) const {
     const SceneObject* own = Object().Parent();
     for (const auto& indicator : own->Parent()->Children()) {
         if (indicator.get() == own) break;
         const auto* badge = indicator->GetInChildren<IndicatorBadge>();
-        if (badge && badge->IsLive())
-            point = KeepAway(point, badge->Object().Position(), kFromBadge * pixelsPerUnit);
+        if (!badge || !badge->IsLive()) continue;
+        if (glm::distance(point, Vec2(badge->Object().Position())) < Pixels(kFromBadge))
+            return true;
     }
-    return point;
+    return false;
+}
+
+float IndicatorBadge::Pixels(float canvasUnits) const {
+    return canvasUnits * Object().Parent()->Scale().x;
 }
 
 }  // namespace Velt

@@ -18,8 +18,12 @@ public:
 
 private:
     void OnLateFrame() override;
-    Vec2 ClearOfControls(Vec2 point, float pixelsPerUnit) const;
-    Vec2 ClearOfOthers(Vec2 point, float pixelsPerUnit) const;
+    Vec2 FreePlaceNear(const Vec2& point) const;
+    Vec2 WithinBorder(const Vec2& point) const;
+    /// Off the controls and the mosquito.
+    Vec2 ClearOfView(Vec2 point) const;
+    bool MeetsEarlierBadge(const Vec2& point) const;
+    float Pixels(float canvasUnits) const;
 
     /// How far it has stepped aside, in pixels. Eased, as the side to step to can flip.
     Vec2 aside_;

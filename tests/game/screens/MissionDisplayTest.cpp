@@ -89,7 +89,9 @@ TEST_F(MissionDisplay, AnIndicatorSitsOnItsTargetOrPointsToItFromTheEdge) {
 }
 
 TEST_F(MissionDisplay, WhereverOneLooksTheBadgesAreInPlainSight) {
-    Tap(*List().arrowButton);
+    OpenLevel(7);
+    // So that no fight begins and the markers hold still.
+    Human().Object().SetActive(false);
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
         Service<Screen>().width = width;
         Service<Screen>().height = height;
@@ -97,16 +99,17 @@ TEST_F(MissionDisplay, WhereverOneLooksTheBadgesAreInPlainSight) {
         for (float degrees = 0; degrees < 360; degrees += 15) {
             SCOPED_TRACE(fmt::format("{}x{}, {} degrees", width, height, degrees));
             LookPastTheJar(degrees);
-            if (!Shown(Indicator(0))) FAIL() << "a fight has begun";
-            for (const size_t mission : {0, 1}) {
+            for (size_t mission = 0; mission < 5; ++mission) {
+                ASSERT_TRUE(Shown(Indicator(mission)));
                 const Rect badge = RectOf(Badge(mission)).ScreenRect();
                 EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max));
                 EXPECT_FALSE(badge.Contains(OnScreen(Player().Object())));
                 for (const char* control : {"Hud/Stick/Base", "Hud/Missions/List", "Hud/Boosters"})
                     EXPECT_FALSE(Overlap(badge, RectOf(Find(control)).ScreenRect())) << control;
+                for (size_t other = 0; other < mission; ++other)
+                    EXPECT_GT(glm::distance(badge.Center(), CenterOf(Badge(other))),
+                              badge.Size().x);
             }
-            EXPECT_GT(glm::distance(CenterOf(Badge(0)), CenterOf(Badge(1))),
-                      RectOf(Badge(0)).ScreenRect().Size().x);
         }
     }
 }
