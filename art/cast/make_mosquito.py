@@ -34,7 +34,9 @@ def add_outfit(rig):
         wear(f"Capacity{i}", parts[2], "Thorax")
         wear(f"Hat{i}", parts[3], "Head")
     wear("NormalHat", outfit.normal_hat(), "Head")
-    rig.attach(scene.node("Recorder", recorder().scale(0.09), at=(0, -0.1, 0.09), active=False),
+    # The game leaves its origin where the mosquito hovered, which is this far above the pad.
+    device = recorder().scale(0.12).turn(y=180).at(y=-0.11)
+    rig.attach(scene.node("Recorder", device, at=(0, -0.01, 0.1), active=False),
                "Thorax")
     rig.attach(scene.node("Missile", at=(0, -0.065, 0.09)), "Thorax")
     scene.node("Shield", outfit.shield().scale(UNIT), material("Unlit_shield", blend=True),
