@@ -7,7 +7,7 @@ from mathutils import Matrix, Vector
 from kit.palette import CREAM
 from kit.shapes import extrude
 from patterns import plain
-from piece import Piece, corners, diced, group, placed
+from piece import Piece, corners, diced, group, placed, solid
 
 # The heading of each wall's inward face.
 WALLS = {"north": 180, "east": -90, "south": 0, "west": 90}
@@ -96,7 +96,7 @@ class Room:
             self.hang(moulding(SKIRTING), wall, 0)
             if rail:
                 self.hang(moulding(RAIL), wall, 0, rail)
-            self.overhead(moulding(CORNICE).transformed(self.frame(wall)))
+            self.overhead(solid(moulding(CORNICE)).transformed(self.frame(wall)))
 
     def spot(self, name, x, y, z, facing=0):
         self.spots[name] = (Vector((x, y, z)), facing)
@@ -115,7 +115,8 @@ class Room:
 
     def routine(self, *stops):
         for number, (x, z, facing) in enumerate(stops, 1):
-            self.spot(f"walk_{number}", x, 0, z, facing)
+            # To the game, a stop with a heading of exactly 0 is one at which nobody turns.
+            self.spot(f"walk_{number}", x, 0, z, facing or 0.5)
 
     def coins(self, *places):
         for number, place in enumerate(places, 1):

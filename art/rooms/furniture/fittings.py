@@ -152,7 +152,7 @@ def radiator(width, colour=CREAM):
 
 
 def sconce(colour=SUN):
-    return group(
+    return solid(
         cylinder(0.2, 0.08, GOLD, 10).turn(x=90),
         lampshade(0.36, 0.5, colour, 5).at(0, 0.25, 0.5),
         tube([(0, 0, 0), (0, -0.12, 0.3), (0, 0, 0.5), (0, 0.35, 0.5)], 0.035, GOLD, 5),

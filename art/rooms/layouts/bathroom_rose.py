@@ -158,6 +158,7 @@ def furnish(room):
             WHITE,
             [
                 c.flowers(MINT, [ROSE, SUN]).at(-1.35, 0, -0.3),
+                c.jars(1.2, 5, TOILETRIES),
                 c.table_lamp(ROSE, BLUSH).scale(0.8).at(1.45, 0, -0.2),
             ],
         ),
@@ -189,7 +190,9 @@ def furnish(room):
     room.put("Screen", folding_screen(), -7.95, -7.1, 8)
     room.put("Airer", w.airer([SUN, ROSE]), 3, -0.2, -35)
     room.put("Scales", w.scales(LILAC), -0.3, 7.1, 170)
-    room.put("Slippers", c.slippers(ROSE), 2.6, 2.9, 20)
+    room.put("Slippers", c.slippers(ROSE), 4.4, 3.2, 20)
+    # No mission points to the jar here, so it stands in view of the start.
+    room.put("JarStool", f.stool(1.9, MINT), 1.5, 2.6)
     room.put("FernStand", f.stool(2, CREAM, WOOD, [c.plant(1.9, ROSE, 10)]), -8.9, 7)
 
 
@@ -198,7 +201,7 @@ def layout():
     furnish(room)
     room.spot("player", -1, 2.5, -4.8)
     room.spot("human", -3.8, 0, 3.6, 150)
-    room.spot_on("container", -9.1, -4, 90)
+    room.spot_on("container", 1.5, 2.6, 200)
     room.spot_on("cage_1", 9.1, -2.2, -90)
     room.spot("drain_light_1", 6.1, 3.5, -2.6)
     room.coins(

@@ -392,10 +392,10 @@ def layout():
     room.spot("human", -3, 0, 2.4, 180)
     room.routine((-8.5, 4.2, -90), (-3, 5.9, 0), (-4.4, 2.4, 170), (-8, 5.7, 0), (-8.2, -0.4, -105))
     room.spot_on("container", 4.8, 2.1, 180, below=1.4)
-    room.spot_on("wiretap", 9.3, 7.9, 180)
+    room.spot_on("wiretap", 9.3, 7.9, -90)
     room.spot_on("cage_1", 10, -1.6, -90)
     room.spot_on("cage_2", 4.2, -7.9, 0)
-    room.spot_on_wall("cctv_1", "east", -1.6, 6)
+    room.spot_on_wall("cctv_1", "east", -2.7, 6)
     room.coins(
         (0, 2.5, -2.2),
         (5.2, 0.42, 5.6),

@@ -85,10 +85,10 @@ def fireplace():
 
 
 def television():
-    screen = art.stacked(art.fish_portrait()).scale(1.05, 0.75, 1).at(0.25, 1.05, 0.61)
+    screen = art.stacked(art.fish_portrait()).scale(1.05, 0.75, 1).at(0.25, 1.05, 0.66)
     return group(
         solid(block(3.1, 2.1, 1.2, TOMATO, 0.25, 2)),
-        block(2.26, 1.66, 0.1, INK).at(0.25, 0.22, 0.55),
+        block(2.26, 1.66, 0.1, INK).at(0.25, 0.22, 0.59),
         glow(screen),
         [c.ball(0.13, CREAM).at(-1.15, y, 0.6) for y in (1.5, 1.1)],
         group(

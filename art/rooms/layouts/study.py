@@ -356,7 +356,7 @@ def layout():
     room.spot_on("computer", 7.6, 7.8, 180)
     room.spot_on("wiretap", 10.15, -2.3, -90)
     room.spot_on("container", 5.2, -0.6, -90)
-    room.spot_on_wall("cctv_1", "east", -2.3, 6)
+    room.spot_on_wall("cctv_1", "east", -3, 6)
     room.coins(
         (0.6, 2.6, -2.2),
         (4.6, 0.8, 0.8),

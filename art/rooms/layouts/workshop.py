@@ -252,7 +252,7 @@ def layout():
     room.spot_on("fan", 7.2, -6.6, 0)
     room.spot_on_wall("fuse_box", "west", -4.2, 3.3)
     room.spot_on_wall("cctv_1", "east", 3.4, 6)
-    room.spot_on_wall("cctv_2", "south", -5.4, 6)
+    room.spot_on_wall("cctv_2", "west", -0.8, 6)
     room.coins(
         (0, 2.5, -2.6),
         (4.6, 0.7, 2.8),
