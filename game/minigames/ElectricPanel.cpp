@@ -4,6 +4,7 @@
 
 #include "game/level/GameManager.h"
 #include "game/props/ItemInteract.h"
+#include "game/sound/SoundManager.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
 using namespace Engine;
@@ -28,6 +29,7 @@ void ElectricPanel::Describe(TypeBuilder<ElectricPanel>& type) {
 void ElectricPanel::OnStarted() {
     for (size_t i = 0; i < btnCut.size(); ++i) {
         const auto cut = [this, i] {
+            PlaySound(SoundName::BUTTON_CLICK);
             CutWire(static_cast<int>(i));
             StartCounting();
         };

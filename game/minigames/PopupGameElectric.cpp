@@ -10,6 +10,7 @@
 #include "game/level/VeltManager.h"
 #include "game/minigames/LineElectricPiece.h"
 #include "game/props/MisionLineElectric.h"
+#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 
@@ -117,6 +118,7 @@ void PopupGameElectric::Connect(LineElectricPiece& other) {
     _lineCurrent->isConnect = other.isConnect = true;
     SetUpSpriteShapeEnd(other.LooseEnd().x, other.LooseEnd().y);
     _spriteShapeControllerCurrent->sortingOrder = kConnectedOrder;
+    PlaySound(SoundName::BUTTON_CLICK);
     Prop().AddPoint();
     _lineCurrent->objTut->SetActive(false);
     other.objTut->SetActive(false);

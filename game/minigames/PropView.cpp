@@ -1,5 +1,6 @@
 #include "game/minigames/PropView.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
@@ -15,6 +16,8 @@ void PropView::Describe(TypeBuilder<PropView>& type) {
 
 void PropView::OnStarted() {
     view->SetParent(nullptr, false);
+    // A canvas has fitted itself to the screen while it was still under the prop.
+    if (auto* canvas = view->Get<Canvas>()) canvas->FitToScreen();
     if (opensOnAction) Hud().btnAction->AddClick({this, &PropView::OpenIfUsed});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataFolder.h"
+#include "game/sound/SoundManager.h"
 #include "toolkit/time/DateTime.h"
 
 using namespace Engine;
@@ -43,6 +44,7 @@ void TakePhotoManager::Describe(TypeBuilder<TakePhotoManager>& type) {
 }
 
 void TakePhotoManager::TakeCameraScreenshot() {
+    PlaySound(SoundName::BUTTON_CLICK);
     HideNotes();
     RenderTarget target(width, height);
     captureCamera->Render(target);

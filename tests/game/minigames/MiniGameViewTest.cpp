@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/minigames/MiniGameTest.h"
 
 using namespace Engine;
@@ -31,6 +32,10 @@ protected:
 
 TEST_P(EveryMiniGame, TakesAllInputUntilClosedAndCanBeOpenedAgain) {
     const Vec2 screen = Service<Screen>().Size();
+    const Canvas* own = View().GetInChildren<Canvas>();
+    const Rect covered = RectOf(own ? *own : *View().GetInParents<Canvas>()).ScreenRect();
+    EXPECT_THAT(covered.min, IsNear(Vec2(0)));
+    EXPECT_THAT(covered.max, IsNear(screen));
     for (const Vec2& corner : {Vec2(1), screen - 1.0f}) {
         const SceneObject* target = Pointers::TargetAt(corner);
         EXPECT_TRUE(!target || target->IsBelow(View()));

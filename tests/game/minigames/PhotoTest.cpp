@@ -6,6 +6,7 @@
 #include "engine/platform/OffscreenPlatform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/DataFolder.h"
 #include "game/minigames/SwipeTakePhoto.h"
 #include "game/minigames/TakePhotoManager.h"
 #include "tests/game/minigames/MiniGameTest.h"
@@ -80,10 +81,9 @@ TEST_F(Photo, OnlyFurtherPicturesOfOneSecondGetASuffix) {
 }
 
 TEST_F(Photo, APictureThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
-    std::filesystem::remove_all(dataFolder.Path());
-    ReplaceFile(dataFolder.Path(), "not a folder");
+    ReplaceFile(dataFolder.Path() / "file", "not a folder");
+    Service<DataFolder>() = DataFolder(dataFolder.Path() / "file");
     Shoot();
-    std::filesystem::remove(dataFolder.Path());
     ExpectError("could not be saved");
     EXPECT_TRUE(Shown(Manager().noteFailed));
     EXPECT_FALSE(Shown(Manager().noteSaved));
