@@ -8,6 +8,7 @@
 #include "game/hud/MissionGamePlay.h"
 #include "game/hud/TargetIndicator.h"
 #include "game/level/MissionManager.h"
+#include "game/props/ItemInteract.h"
 #include "tests/game/GameTest.h"
 
 using namespace Engine;
@@ -70,6 +71,16 @@ TEST_F(MissionDisplay, TheListUnfoldsAndAFinishedMissionMakesWayForTheNext) {
     EXPECT_FALSE(Shown(Indicator(0)));
     EXPECT_TRUE(Shown(Indicator(1)));
     EXPECT_EQ(Indicator(1).txtNameMision->GetText(), "B");
+}
+
+TEST_F(MissionDisplay, TheCarriedBloodDrainsAsItIsPoured) {
+    Player().currentBlood = PlayerControl::kLoad;
+    const Vec3 spout = Find<ItemInteract>("Jar").posAction->Position();
+    PlaceMosquito(spout, spout + kForward);
+    Step(3);
+    Tap(*Hud().btnAction);
+    ASSERT_TRUE(RunUntil([] { return Player().currentBlood <= 50; }));
+    EXPECT_EQ(Hud().txtBlood->GetText(), std::to_string(Player().currentBlood));
 }
 
 TEST_F(MissionDisplay, AnIndicatorSitsOnItsTargetOrPointsToItFromTheEdge) {
