@@ -9,6 +9,9 @@ namespace Autoplay {
 /// Takes a picture of each thing that the player does in each scene, the first time that it lasts.
 class Album {
 public:
+    /// A moment that lasts this long is sure of its picture.
+    static constexpr float kSecondsToStay = 1.6f;
+
     /// With no folder it takes none.
     explicit Album(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

@@ -1,64 +1,118 @@
 #include "tests/autoplay/AutoPlayer.h"
 
+#include "engine/core/Time.h"
+#include "game/base/BaseProps.h"
+#include "game/base/BaseRoomManager.h"
+#include "game/base/PanelMision.h"
+#include "game/base/PopUpMision.h"
+#include "game/base/UIBase.h"
+#include "engine/scene/World.h"
 #include "game/combat/CombatPanel.h"
+#include "game/data/DataUseInGame.h"
+#include "game/data/Flags.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/level/GameManager.h"
 #include "game/level/VeltManager.h"
-#include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
 #include "game/screens/LoadScene.h"
 #include "game/screens/PopUpLose.h"
 #include "game/screens/PopUpSetting.h"
 #include "game/screens/PopUpWin.h"
 #include "game/screens/UIHome.h"
+#include "game/slot/SlotMachineUI.h"
+#include "tests/autoplay/Shown.h"
 
 using namespace Engine;
 using namespace Velt;
 
 namespace Autoplay {
-namespace {
 
-bool Shown(const Ref<Component>& component) {
-    return component && component->Object().IsActiveInHierarchy();
-}
+AutoPlayer::Room::Room(Thumbs& thumbs, Pilot& pilot)
+    : director(GameManager::instance),
+      errands(thumbs, pilot),
+      fighter(thumbs, pilot),
+      miniGames(thumbs) {}
 
-}  // namespace
-
-void AutoPlayer::Act() {
-    doing_ = Decide();
+void AutoPlayer::Act(const Detour& detour) {
+    if (const std::string_view doing = Decide(detour); doing != doing_) {
+        doing_ = doing;
+        since_ = Time::UnscaledNow();
+    }
     thumbs_.Rest();
 }
 
-std::string_view AutoPlayer::Decide() {
+std::string_view AutoPlayer::Decide(const Detour& detour) {
     if (LoadScene::ins->IsSwitching()) return "transition";
+    if (GameManager::instance && !(room_ && room_->director)) room_.emplace(thumbs_, pilot_);
+    if (const std::string_view doing = detour ? detour() : ""; !doing.empty()) return doing;
     if (UIGamePlay::ins) return PlayLevel();
-    if (UIHome::ins) thumbs_.Tap(UIHome::ins->btnStart);
-    return "title";
+    return UIBase::Instantiate ? PlayBase() : PlayTitle();
+}
+
+std::string_view AutoPlayer::PlayTitle() {
+    const UIHome& screen = *UIHome::ins;
+    if (Shown(screen.popUpSetting)) return Answer("settings", screen.popUpSetting->btnBack);
+    return Answer("start", screen.btnStart);
+}
+
+std::string_view AutoPlayer::PlayBase() {
+    const UIBase& screen = *UIBase::Instantiate;
+    const int level = wantedLevel.value_or(std::min(Saved().level, GameData::kLevelCount));
+    const Utilities::PanelController* top = screen.TopPanel();
+    if (!top) {
+        if (!Pilot::HasControls()) return "watch";
+        room_->errands.Use(*Service<World>().Find<BoardMision>());
+        return "to-board";
+    }
+    if (top == screen.panelMision.Get()) {
+        const auto& buttons = screen.panelMision->btnMisionPieces;
+        return Answer("level-board", buttons.at(static_cast<size_t>(level - 1)));
+    }
+    if (top == screen.popUpMision.Get() && screen.popUpMision->Level == level)
+        return Answer("level-preview", screen.popUpMision->btnStart);
+    if (top == screen.slotMachine.Get() && Shown(screen.slotMachine->btnClaim))
+        return Answer("slot-prize", screen.slotMachine->btnClaim);
+    thumbs_.Tap(top->btnBack);
+    return "close-popup";
 }
 
 std::string_view AutoPlayer::PlayLevel() {
     const UIGamePlay& screen = *UIGamePlay::ins;
-    if (Shown(screen.popUpWin)) {
-        thumbs_.Tap(screen.popUpWin->btnClaim);
-        return "win-popup";
-    }
+    if (Shown(screen.popUpWin)) return Answer("win-popup", screen.popUpWin->btnClaim);
     if (Shown(screen.popUpLose)) {
-        if (!thumbs_.Tap(screen.popUpLose->btnRevive)) thumbs_.Tap(screen.popUpLose->btnTryAgain);
-        return screen.popUpLose->nRevive->IsActive() ? "revive-popup" : "lose-popup";
+        const PopUpLose& popup = *screen.popUpLose;
+        return popup.nRevive->IsActive() ? Answer("revive-popup", popup.btnRevive)
+                                         : Answer("lose-popup", popup.btnTryAgain);
     }
-    if (Shown(screen.popUpSetting)) {
-        thumbs_.Tap(screen.popUpSetting->btnBack);
-        return "settings";
+    if (Shown(screen.popUpSetting)) return Answer("settings", screen.popUpSetting->btnBack);
+    if (const std::string_view game = room_->miniGames.Open(); !game.empty()) {
+        if (HasRead(game)) room_->miniGames.Play();
+        return game;
     }
     if (Shown(Hud().suckPanel)) {
         thumbs_.Tap(Hud().suckPanel->btnTap);
         return "suck";
     }
     if (!Pilot::HasControls() || VeltManager::ins->IsWon()) return "watch";
-    if (!Shown(Hud().combatPanel)) return errands_.Run();
-    fighter_.Fight();
-    return "fight";
+    if (Shown(Hud().combatPanel)) {
+        room_->fighter.Fight();
+        return "fight";
+    }
+    if (!Flags::IsSet(Flags::kTutMove) || !Flags::IsSet(Flags::kTutRotate)) {
+        if (HasRead("tutorial")) pilot_.Head(kForward + kRight);
+        return "tutorial";
+    }
+    return room_->errands.Run(!room_->miniGames.HasTakenPhoto());
+}
+
+std::string_view AutoPlayer::Answer(std::string_view screen, const Ref<Component>& button) {
+    if (HasRead(screen)) thumbs_.Tap(button);
+    return screen;
+}
+
+bool AutoPlayer::HasRead(std::string_view screen) const {
+    return screen == doing_ && Time::UnscaledNow() >= since_ + readingSeconds;
 }
 
 }  // namespace Autoplay

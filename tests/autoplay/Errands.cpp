@@ -9,8 +9,6 @@
 #include "game/level/MissionManager.h"
 #include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/BloodContain.h"
-#include "game/props/MisionLineElectric.h"
 #include "tests/autoplay/Airspace.h"
 
 using namespace Engine;
@@ -27,20 +25,14 @@ constexpr float kSightDistance = 4.6f;
 constexpr float kPropReach = 0.4f;
 
 /// The computer and the fuse box come first, as they switch dangers off.
-constexpr std::array<std::pair<Kind, std::string_view>, 5> kProps{{
+constexpr std::array<std::pair<Kind, std::string_view>, 6> kProps{{
     {Kind::HACK_COMPUTER, "to-computer"},
     {Kind::MISION_ELECTRIC, "to-fuse-box"},
     {Kind::None, "to-line-box"},
     {Kind::MISiON_CAGE, "to-cage"},
     {Kind::MISION_WIRETAP, "to-wiretap"},
+    {Kind::MISION_TAKE_PHOTO, "to-photo-spot"},
 }};
-
-ItemInteract* FindUnused(const std::vector<ItemInteract*>& props, Kind kind) {
-    const auto found = std::ranges::find_if(props, [kind](const ItemInteract* prop) {
-        return prop->typeItemInteract == kind && prop->Object().Require<Collider>().IsLive();
-    });
-    return found == props.end() ? nullptr : *found;
-}
 
 bool ShouldDeliver() {
     const auto* filling = MissionManager::ins->GetDataMisionById(IDs::MISSION_FILL_BLOOD);
@@ -50,18 +42,21 @@ bool ShouldDeliver() {
 
 }  // namespace
 
-std::string_view Errands::Run() {
-    if (!level_ || level_ != VeltManager::ins) {
-        level_ = VeltManager::ins;
-        props_ = Service<World>().FindAll<ItemInteract>();
-    }
+Errands::Errands(Thumbs& thumbs, Pilot& pilot)
+    : thumbs_(thumbs),
+      pilot_(pilot),
+      props_(Service<World>().FindAll<ItemInteract>()),
+      roomCenter_(Airspace::Room().Center()) {}
+
+std::string_view Errands::Run(bool wantsPhoto) {
     for (const auto& [kind, doing] : kProps) {
-        if (ItemInteract* prop = FindUnused(props_, kind)) {
+        if (kind == Kind::MISION_TAKE_PHOTO && !wantsPhoto) continue;
+        if (ItemInteract* prop = FindUnused(kind)) {
             Use(*prop);
             return doing;
         }
     }
-    if (ItemInteract* jar = ShouldDeliver() ? FindUnused(props_, Kind::BLOOD_CONTAIN) : nullptr) {
+    if (ItemInteract* jar = ShouldDeliver() ? FindUnused(Kind::BLOOD_CONTAIN) : nullptr) {
         Use(*jar);
         return "to-jar";
     }
@@ -75,13 +70,17 @@ void Errands::Use(ItemInteract& prop) {
     if (isThere && thumbs_.Tap(Hud().btnAction)) return;
 
     // The button comes only on entering the trigger: without it, go out and come back.
-    const Vec3 spot = prop.posAction->Position();
-    if (isThere || (leaving_ && player.isAtContainer) || pilot_.FlyTo(spot, kPropReach)) {
-        leaving_ = true;
-        pilot_.FlyTo(Airspace::Room().Center(), kPropReach);
-    } else {
-        leaving_ = false;
-    }
+    leaving_ = isThere || (leaving_ && player.isAtContainer);
+    const Vec3 spot = prop.posAction ? prop.posAction->Position()
+                                     : prop.Object().Require<Collider>().WorldBounds().Center();
+    pilot_.FlyTo(leaving_ ? roomCenter_ : spot, kPropReach);
+}
+
+ItemInteract* Errands::FindUnused(Kind kind) const {
+    const auto found = std::ranges::find_if(props_, [kind](const ItemInteract* prop) {
+        return prop->typeItemInteract == kind && prop->Object().Require<Collider>().IsLive();
+    });
+    return found == props_.end() ? nullptr : *found;
 }
 
 void Errands::Bite() {

@@ -2,30 +2,29 @@
 
 #include <string_view>
 
+#include "game/props/ItemInteract.h"
 #include "tests/autoplay/Pilot.h"
-
-class ItemInteract;
 
 namespace Autoplay {
 
-/// A level's missions, while the mosquito is free to fly: first the props, then the blood.
+/// What there is to do in the running scene while the mosquito is free to fly.
 class Errands {
 public:
-    Errands(Thumbs& thumbs, Pilot& pilot) : thumbs_(thumbs), pilot_(pilot) {}
+    Errands(Thumbs& thumbs, Pilot& pilot);
 
-    /// Says what it is doing.
-    std::string_view Run();
+    /// Works at the level's missions, first the props and then the blood, and says at which.
+    std::string_view Run(bool wantsPhoto);
     /// Flies to a prop and presses the action button there.
     void Use(ItemInteract& prop);
 
 private:
+    ItemInteract* FindUnused(ItemInteract::TypeItemInteract kind) const;
     void Bite();
 
     Thumbs& thumbs_;
     Pilot& pilot_;
-    /// The level whose props those are.
-    Ref<Engine::Component> level_;
     std::vector<ItemInteract*> props_;
+    Vec3 roomCenter_;
     bool leaving_ = false;
 };
 

@@ -49,8 +49,7 @@ Playthrough::Playthrough(const Setup& setup)
     : app_({.dataFolder = setup.dataDir.empty() ? temporary_.Path() : setup.dataDir,
             .seed = setup.seed,
             .simulatedClock = {{std::chrono::sys_days(2024y / 3 / 5) + 12h, 1h}}},
-           MakePlatform(setup)),
-      frameSeconds_(1.0f / static_cast<float>(setup.fps)) {
+           MakePlatform(setup)) {
     Service<Screen>().width = setup.width;
     Service<Screen>().height = setup.height;
     if (setup.reachedLevel > 0) WriteSave(setup.reachedLevel);

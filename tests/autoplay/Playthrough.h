@@ -16,7 +16,6 @@ struct Setup {
     std::uint64_t seed = 1;
     int width = 1280;
     int height = 720;
-    int fps = 60;
     /// Empty for a temporary one.
     std::filesystem::path dataDir{};
     Display display = Display::None;
@@ -29,8 +28,7 @@ class Playthrough {
 public:
     explicit Playthrough(const Setup& setup);
 
-    void Step(bool draw = true) { Step(frameSeconds_, draw); }
-    void Step(float seconds, bool draw);
+    void Step(float seconds, bool draw = true);
 
     Engine::Application& App() { return app_; }
     std::int64_t Frames() const { return frames_; }
@@ -47,7 +45,6 @@ private:
     TemporaryFolder temporary_;
     Engine::Log::Capture log_;
     Engine::Application app_;
-    float frameSeconds_;
     std::int64_t frames_ = 0;
     int errors_ = 0;
     std::uint64_t hash_ = 0xCBF29CE484222325;

@@ -49,7 +49,7 @@ Command Command::Parse(std::span<char* const> arguments) {
         } else if (option == "--size") {
             std::tie(setup.width, setup.height) = Engine::ParseScreenSize(value());
         } else if (option == "--fps") {
-            setup.fps = ParseNumber(value(), 20, 1000);
+            command.fps = ParseNumber(value(), 20, 1000);
         } else if (option == "--minutes") {
             command.minutes = ParseNumber(value(), 1, 1'000'000);
         } else if (option == "--data-dir") {
@@ -64,6 +64,9 @@ Command Command::Parse(std::span<char* const> arguments) {
             throw std::invalid_argument(fmt::format("unknown option {}", option));
         }
     }
+    // A short monkey would otherwise never see the later levels.
+    if (command.goal == Goal::Monkey && setup.dataDir.empty())
+        setup.reachedLevel = 1 + static_cast<int>(setup.seed % GameData::kLevelCount);
     if (!command.shots.empty()) {
         if (setup.display == Display::Window)
             throw std::invalid_argument("--shots cannot read the frames of --window");

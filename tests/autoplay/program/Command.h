@@ -33,6 +33,7 @@ struct Command {
 
     Goal goal = Goal::Level;
     Setup setup;
+    int fps = 60;
     int minutes = 10;
     std::filesystem::path shots;
     bool verbose = false;

@@ -1,0 +1,103 @@
+#include "tests/autoplay/Referee.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/core/Codec.h"
+#include "engine/core/Time.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/ui/PointerHandler.h"
+#include "game/hud/ExpandableList.h"
+#include "game/hud/SkillCooldownUI.h"
+#include "game/hud/UIGamePlay.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "game/data/DataUseInGame.h"
+#include "game/humans/Enemy.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerControl.h"
+#include "tests/autoplay/Airspace.h"
+#include "tests/autoplay/Pilot.h"
+
+using namespace Engine;
+
+namespace Autoplay {
+namespace {
+
+constexpr double kSecondsPerLook = 2;
+constexpr double kDeadEndSeconds = 30;
+
+void Require(bool condition, const char* fault) {
+    if (!condition) throw std::runtime_error(fault);
+}
+
+/// These are in sight all through a level, and lead no further in it.
+bool IsFixture(const SceneObject& object) {
+    return Velt::UIGamePlay::ins &&
+           (&object == &Velt::UIGamePlay::ins->btnSetting->Object() ||
+            object.Get<SkillCooldownUI>() || object.GetInParents<Velt::ExpandableList>());
+}
+
+bool HasAnythingToPress() {
+    return std::ranges::any_of(Service<World>().FindAll<PointerHandler>(), [](auto* handler) {
+        SceneObject& object = dynamic_cast<Component&>(*handler).Object();
+        return !IsFixture(object) && Thumbs::Reach(object);
+    });
+}
+
+}  // namespace
+
+void Referee::Check() {
+    if (GameManager::instance) CheckPlaces();
+    if (Time::UnscaledNow() < nextLookAt_) return;
+    nextLookAt_ = Time::UnscaledNow() + kSecondsPerLook;
+    CheckRecord();
+    CheckWayOn();
+}
+
+void Referee::CheckPlaces() {
+    if (!director_) {
+        director_ = GameManager::instance;
+        room_ = Airspace::Room();
+    }
+    const auto check = [this](const SceneObject& object) {
+        const Vec3 at = object.Position();
+        // Not-a-number equals nothing, so it fails too.
+        if (room_.ClosestPoint(at) == at && std::isfinite(object.Rotation().w)) return;
+        throw std::runtime_error(fmt::format("{} is outside the room, at ({}, {}, {})",
+                                             object.Path(), at.x, at.y, at.z));
+    };
+    check(Player().Object());
+    check(GameManager::instance->rigBrain->Object());
+    for (const Ref<Enemy>& human : GameManager::instance->listEnemies) check(human->Object());
+    Require(Player().currentBlood >= 0, "the mosquito carries less than no blood");
+}
+
+void Referee::CheckRecord() {
+    const GameData& now = Saved();
+    Require(std::min({now.currentCoin, now.storedBlood, now.shieldAmount, now.stealthAmount,
+                      now.speedAmount}) >= 0 &&
+                std::ranges::none_of(now.listItemHave, [](auto item) { return item.amount < 0; }),
+            "a balance is negative");
+
+    const auto progress = [](const GameData& data) {
+        return std::array{data.level, data.speedLevel, data.capacityLevel, data.suckLevel,
+                          static_cast<int>(data.listSkinHave.size())};
+    };
+    Require(std::ranges::equal(progress(now), progress(before_), std::greater_equal()),
+            "progress was lost");
+    const auto stored = FromJson<GameData>(Preferences::GetString("gamedata", "{}"), "the save");
+    Require(progress(stored) == progress(now) && stored.currentCoin == now.currentCoin &&
+                stored.storedBlood == now.storedBlood,
+            "progress is not in the save");
+    before_ = now;
+}
+
+void Referee::CheckWayOn() {
+    if (Pilot::HasControls() || HasAnythingToPress()) lastWayOn_ = Time::UnscaledNow();
+    Require(Time::UnscaledNow() < lastWayOn_ + kDeadEndSeconds,
+            "a dead end: neither the controls nor anything to press");
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/data/GameData.h"
+
+namespace Autoplay {
+
+/// Watches for what must never happen, whatever a player does.
+class Referee {
+public:
+    /// Call after each frame. Throws `std::runtime_error`, saying what is wrong.
+    void Check();
+
+private:
+    void CheckPlaces();
+    void CheckRecord();
+    void CheckWayOn();
+
+    /// The director of the scene whose room that is.
+    Ref<Engine::Component> director_;
+    Engine::Bounds room_;
+    GameData before_;
+    double nextLookAt_ = 0;
+    double lastWayOn_ = 0;
+};
+
+}  // namespace Autoplay
