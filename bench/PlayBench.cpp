@@ -133,8 +133,8 @@ bool RegisterAll() {
     places.push_back({places.back().scene, places.back().level, "fight"});
 
     const auto add = [](std::string_view kind, const Place& place, int iterations, auto... run) {
-        const std::string name =
-            fmt::format("{}/{}{}{}", kind, place.scene, place.doing.empty() ? "" : "/", place.doing);
+        const std::string name = fmt::format("{}/{}{}{}", kind, place.scene,
+                                             place.doing.empty() ? "" : "/", place.doing);
         benchmark::RegisterBenchmark(name.c_str(), run...)
             ->Iterations(iterations)
             ->UseManualTime()

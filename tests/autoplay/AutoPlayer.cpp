@@ -1,12 +1,12 @@
 #include "tests/autoplay/AutoPlayer.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "game/base/BaseProps.h"
 #include "game/base/BaseRoomManager.h"
 #include "game/base/PanelMision.h"
 #include "game/base/PopUpMision.h"
 #include "game/base/UIBase.h"
-#include "engine/scene/World.h"
 #include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"

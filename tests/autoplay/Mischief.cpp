@@ -92,7 +92,8 @@ Vec2 Mischief::AnyButton() {
     std::vector<Vec2> points;
     for (PointerHandler* handler : Service<World>().FindAll<PointerHandler>()) {
         const auto& component = dynamic_cast<Component&>(*handler);
-        if (!mayPause && Velt::UIGamePlay::ins && Velt::UIGamePlay::ins->btnSetting.Get() == handler)
+        if (!mayPause && Velt::UIGamePlay::ins &&
+            Velt::UIGamePlay::ins->btnSetting.Get() == handler)
             continue;
         if (const auto point = Thumbs::Reach(component.Object())) points.push_back(*point);
     }

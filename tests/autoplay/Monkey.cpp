@@ -61,7 +61,8 @@ void Monkey::ChangeMood() {
     // The powers make calm play the rule, and a storm or a crawl the exception.
     deedsPerSecond_ = kMostDeedsPerSecond * std::pow(random_.Range(0.0f, 1.0f), 4.0f);
     shortestFrame_ = random_.Range(kShortestFrame, Time::kFixedStep);
-    longestFrame_ = Lerp(Time::kFixedStep, kLongestHitch, std::pow(random_.Range(0.0f, 1.0f), 6.0f));
+    longestFrame_ =
+        Lerp(Time::kFixedStep, kLongestHitch, std::pow(random_.Range(0.0f, 1.0f), 6.0f));
 
     player_.wantedLevel = random_.Range(1, std::min(Saved().level, GameData::kLevelCount) + 1);
     const std::vector<Sight> sights = AllSights();

@@ -30,7 +30,7 @@ private:
     std::optional<Tourist> tourist_;
 
     Mood mood_ = Mood::Play;
-    double moodEndsAt_ = 0;
+    double moodEndsAt_ = -1;
     double nextProofAt_;
     float deedsPerSecond_ = 0;
     float shortestFrame_ = 0;

@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
+#include "engine/cameras/RigBrain.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
-#include "engine/cameras/RigBrain.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/data/DataUseInGame.h"
 #include "game/hud/ExpandableList.h"
 #include "game/hud/SkillCooldownUI.h"
 #include "game/hud/UIGamePlay.h"
-#include "engine/scene/World.h"
-#include "engine/storage/Preferences.h"
-#include "game/data/DataUseInGame.h"
 #include "game/humans/Enemy.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"

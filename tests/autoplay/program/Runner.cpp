@@ -23,7 +23,6 @@ constexpr double kMostSecondsPerLevel = 900;
 
 bool Runner::Run() {
     bool reached = false;
-    if (!command_.shots.empty()) player_.readingSeconds = Album::kSecondsToStay;
     try {
         switch (command_.goal) {
             case Command::Goal::Level: Win(command_.setup.reachedLevel); break;
@@ -61,6 +60,7 @@ void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
 }
 
 void Runner::Tour() {
+    player_.readingSeconds = Album::kSecondsToStay;
     Tourist tourist(player_, AllSights(), Album::kSecondsToStay);
     Win(GameData::kLevelCount, std::ref(tourist));
     if (!tourist.HasSeenAll()) throw std::runtime_error("a screen could not be reached");
