@@ -70,7 +70,7 @@ void PanelChat::OnClickSend() {
     const std::string text = Trimmed(inChat->GetText());
     if (text.empty()) return;
     const std::string line = "Me: " + text;
-    ShowAsTyped(Ez::GetClone(listChat), line);
+    ShowAsTyped(*Ez::GetClone(listChat), line);
     ShowAsTyped(*txtCurrent, line);
     inChat->SetText("");
 }

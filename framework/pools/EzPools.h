@@ -7,10 +7,11 @@
 namespace Kavo::Ez {
 
 /// The first free member, or else a clone of member `t`, switched on under `papa` (by default the
-/// first member's parent). Throws `std::out_of_range` when there is nothing to clone.
+/// first member's parent). Empty for an empty pool; throws `std::out_of_range` when it has no `t`.
 template <class T>
-T& GetClone(std::vector<Ref<T>>& list, int t = 0, SceneObject* papa = nullptr) {
+Ref<T> GetClone(std::vector<Ref<T>>& list, int t = 0, SceneObject* papa = nullptr) {
     using namespace ListPool;
+    if (list.empty()) return nullptr;
     if (!papa) papa = ObjectOf(Template(list)).Parent();
     T* member = FirstFree(list);
     if (!member) return Activated(Grow(list, Template(list, t), papa));
@@ -20,8 +21,9 @@ T& GetClone(std::vector<Ref<T>>& list, int t = 0, SceneObject* papa = nullptr) {
 
 /// The same among the members that have an id. When none has it, the first member is cloned.
 template <std::derived_from<IdComponent> T>
-T& GetCloneByID(std::vector<Ref<T>>& list, int id, SceneObject* papa = nullptr) {
+Ref<T> GetCloneByID(std::vector<Ref<T>>& list, int id, SceneObject* papa = nullptr) {
     using namespace ListPool;
+    if (list.empty()) return nullptr;
     if (!papa) papa = Template(list).Object().Parent();
     T* original = nullptr;
     for (const Ref<T>& entry : list) {

@@ -47,7 +47,7 @@ Task<> PopUpMision::SetUp() {
         if (!mission || fill != latestFill_) co_return;
         DataMission scaled = *mission;
         scaled.Value *= level->ListValue.at(i);
-        Ez::GetClone(listMission).SetInfo(scaled);
+        Ez::GetClone(listMission)->SetInfo(scaled);
     }
 }
 

@@ -40,7 +40,7 @@ Task<> ExpandableList::SetUpData() {
     if (imgBlink) imgBlink->SetActive(!Flags::IsSet(Flags::kTutMission));
     const std::vector<Definite::DataMision> missions = co_await MissionManager::ins->GetData();
     Ez::Refresh(listItems);
-    for (const Definite::DataMision& mission : missions) Ez::GetClone(listItems).Init(mission);
+    for (const Definite::DataMision& mission : missions) Ez::GetClone(listItems)->Init(mission);
     while (listItems.size() > std::max<size_t>(missions.size(), 1)) {
         listItems.back()->Object().Destroy();
         listItems.pop_back();
