@@ -36,7 +36,7 @@ void JustButton::Describe(TypeBuilder<JustButton>& type) {
         .Field("mImgActive", &JustButton::mImgActive)
         .Field("mImgInactive", &JustButton::mImgInactive)
         .Field("timeHold", &JustButton::timeHold)
-        .Cloned(&JustButton::active_);
+        .Cloned(&JustButton::mActive);
 }
 
 Ref<Image> JustButton::img() {
@@ -50,13 +50,13 @@ Ref<RectTransform> JustButton::rectTransform() const {
 }
 
 void JustButton::SetEnable(bool pValue) {
-    active_ = pValue;
-    SetEnabled(active_ || inactiveStateAction_);
-    if (!active_ && !mImgSwapEnabled) SetScale(1);
+    mActive = pValue;
+    SetEnabled(mActive || mInactionStateAction);
+    if (!mActive && !mImgSwapEnabled) SetScale(1);
     if (!img()) return;
     if (mImgSwapEnabled) {
-        mImg->sprite = active_ ? mImgActive : mImgInactive;
-    } else if (active_) {
+        mImg->sprite = mActive ? mImgActive : mImgInactive;
+    } else if (mActive) {
         SetImgMaterial(ImageMaterial::Plain);
     } else if (mGreyMatEnabled) {
         SetImgMaterial(GetGreyMat());
@@ -64,8 +64,8 @@ void JustButton::SetEnable(bool pValue) {
 }
 
 void JustButton::SetInactiveStateAction(Action pAction) {
-    inactiveStateAction_ = std::move(pAction);
-    SetEnabled(active_ || inactiveStateAction_);
+    mInactionStateAction = std::move(pAction);
+    SetEnabled(mActive || mInactionStateAction);
 }
 
 void JustButton::RefreshPivot() {
@@ -76,13 +76,13 @@ void JustButton::RefreshPivot() {
 
 void JustButton::HandlePress(const PointerEvent& event) {
     // The action may enable the button, and this press then counts.
-    if (!active_) inactiveStateAction_();
-    if (active_) {
+    if (!mActive) mInactionStateAction();
+    if (mActive) {
         Button::HandlePress(event);
-        countTimeHold_ = timeHold;
+        countTimeHold = timeHold;
     }
     if (!mEnabledFX) return;
-    if (std::exchange(prePivot_, mPivotForFX) != mPivotForFX) RefreshPivot();
+    if (std::exchange(mPrePivot, mPivotForFX) != mPivotForFX) RefreshPivot();
     SetScale(kPressedScale);
 }
 
@@ -93,15 +93,15 @@ void JustButton::HandleRelease(const PointerEvent& event) {
 }
 
 void JustButton::HandleClick(const PointerEvent& event) {
-    if (active_) Button::HandleClick(event);
+    if (mActive) Button::HandleClick(event);
 }
 
 void JustButton::HandleSelect(const PointerEvent& event) {
-    if (active_) Button::HandleSelect(event);
+    if (mActive) Button::HandleSelect(event);
 }
 
 void JustButton::OnStarted() {
-    prePivot_ = mPivotForFX;
+    mPrePivot = mPivotForFX;
     if (mEnabledFX) RefreshPivot();
 }
 
@@ -117,8 +117,8 @@ void JustButton::OnDeactivated() {
 
 void JustButton::OnFrame() {
     if (!IsPressed() || !holdButton) return;
-    countTimeHold_ -= Time::UnscaledDelta();
-    if (countTimeHold_ <= 0) WhilePressed();
+    countTimeHold -= Time::UnscaledDelta();
+    if (countTimeHold <= 0) WhilePressed();
 }
 
 void JustButton::SetScale(float fractionOfRest) {

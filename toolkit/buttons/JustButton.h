@@ -35,7 +35,7 @@ public:
     /// What a press does while it is disabled. Without one it then takes no presses.
     virtual void SetInactiveStateAction(Engine::Action pAction);
     void EnableGrey(bool pValue) { mGreyMatEnabled = pValue; }
-    bool Enabled() const { return IsEnabled() && active_; }
+    bool Enabled() const { return IsEnabled() && mActive; }
     /// Gives the target graphic and the related rectangles its pivot, without moving them.
     void RefreshPivot();
     void WhilePressed() { holdButton(); }
@@ -69,10 +69,10 @@ private:
     void OnFrame() override;
     void SetScale(float fractionOfRest);
 
-    PivotForScale prePivot_ = PivotForScale::Bot;
-    Engine::Action inactiveStateAction_;
-    bool active_ = true;
-    float countTimeHold_ = 0;
+    PivotForScale mPrePivot = PivotForScale::Bot;
+    Engine::Action mInactionStateAction;
+    bool mActive = true;
+    float countTimeHold = 0;
 };
 
 }  // namespace Utilities

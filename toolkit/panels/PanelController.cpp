@@ -31,12 +31,12 @@ void PanelController::OnCreated() {
     for (const Ref<Engine::Button>& button : {btnBack, bgBack}) {
         if (button) button->AddClick({this, &PanelController::BtnBack_Pressed});
     }
-    animator_ = Object().Get<Engine::Animator>();
+    _animator = Object().Get<Engine::Animator>();
 }
 
 void PanelController::OnDeactivated() {
     SetTransiting(false);
-    isShowing_ = false;
+    mIsShowing = false;
 }
 
 void PanelController::Show(Engine::Action pOnDidShow) {
@@ -57,8 +57,8 @@ Routine PanelController::Showing(Engine::Action done) {
 
 void PanelController::BeforeShowing() {
     SetTransiting(true);
-    isShowing_ = true;
-    RoutineUtil::StopRoutine(waitHide_);
+    mIsShowing = true;
+    RoutineUtil::StopRoutine(waitHide);
 }
 
 void PanelController::AfterShowing() {
@@ -66,12 +66,12 @@ void PanelController::AfterShowing() {
 }
 
 void PanelController::Hide(Engine::Action OnDidHide) {
-    if (Object().IsActive()) waitHide_ = RoutineUtil::StartRoutine(Hiding(std::move(OnDidHide)));
+    if (Object().IsActive()) waitHide = RoutineUtil::StartRoutine(Hiding(std::move(OnDidHide)));
 }
 
 Routine PanelController::Hiding(Engine::Action done) {
     Engine::Log::Debug("hideee");
-    if (animator_) animator_->Play("hide");
+    if (_animator) _animator->Play("hide");
     co_await Seconds(kHideSeconds);
     onWillHide();
     BeforeHiding();
@@ -103,7 +103,7 @@ void PanelController::BeforeHiding() {
 
 void PanelController::AfterHiding() {
     SetTransiting(false);
-    isShowing_ = false;
+    mIsShowing = false;
     if (useOnce) Object().Destroy(kDestroyDelay);
 }
 
@@ -120,7 +120,7 @@ void PanelController::ValidateSetup() {
 }
 
 bool PanelController::CanPop() const {
-    return !isLock_ &&
+    return !mIsLock &&
            std::ranges::none_of(Panels(), [](const auto& child) { return child->IsLock(); });
 }
 
@@ -134,7 +134,7 @@ Engine::Canvas& PanelController::Canvas() {
 
 void PanelController::SetTransiting(bool transiting) {
     // Only on a change, so that a panel being destroyed is not given a new group.
-    if (std::exchange(isTransiting_, transiting) == transiting) return;
+    if (std::exchange(mIsTransiting, transiting) == transiting) return;
     if (enableFXTransition) CanvasGroup().interactable = !transiting;
 }
 

@@ -30,12 +30,12 @@ public:
     /// For tools: gives a nested panel a canvas of its own.
     virtual void ValidateSetup();
 
-    bool IsShowing() const { return isShowing_; }
+    bool IsShowing() const { return mIsShowing; }
     /// From `Hide` until its object is deactivated.
-    bool IsHiding() const { return waitHide_.Running() && Object().IsActive(); }
-    bool IsTransiting() const { return isTransiting_; }
-    bool IsLock() const { return isLock_; }
-    void Lock(bool pLock) { isLock_ = pLock; }
+    bool IsHiding() const { return waitHide.Running() && Object().IsActive(); }
+    bool IsTransiting() const { return mIsTransiting; }
+    bool IsLock() const { return mIsLock; }
+    void Lock(bool pLock) { mIsLock = pLock; }
     /// False when it, or a panel directly in its stack, is locked.
     bool CanPop() const;
     bool IsActiveAndEnabled() const { return IsLive(); }
@@ -74,11 +74,11 @@ private:
     Routine HideChildren();
     void SetTransiting(bool transiting);
 
-    bool isShowing_ = false;
-    bool isTransiting_ = false;
-    bool isLock_ = false;
-    RoutineHandle waitHide_;
-    Ref<Engine::Animator> animator_;
+    bool mIsShowing = false;
+    bool mIsTransiting = false;
+    bool mIsLock = false;
+    RoutineHandle waitHide;
+    Ref<Engine::Animator> _animator;
 };
 
 }  // namespace Utilities

@@ -16,22 +16,22 @@ std::string Tagged(const SceneObject& object, std::string_view color, std::strin
 }  // namespace
 
 void PanelStack::OnCreated() {
-    if (parentPanel_) return;
+    if (mParentPanel) return;
     PanelStack* nearest = Object().GetInParents<PanelController>();
-    if (nearest != this) parentPanel_ = nearest;
+    if (nearest != this) mParentPanel = nearest;
 }
 
 PanelStack::PanelList& PanelStack::Panels() const {
-    std::erase(panelStack_, nullptr);
-    return panelStack_;
+    std::erase(panelStack, nullptr);
+    return panelStack;
 }
 
 PanelController* PanelStack::TopPanel() const {
-    return Panels().empty() ? nullptr : panelStack_.back().Get();
+    return Panels().empty() ? nullptr : panelStack.back().Get();
 }
 
 PanelStack& PanelStack::GetRootPanel() {
-    return parentPanel_ ? parentPanel_->GetRootPanel() : *this;
+    return mParentPanel ? mParentPanel->GetRootPanel() : *this;
 }
 
 PanelStack& PanelStack::GetHighestPanel() {
@@ -40,11 +40,11 @@ PanelStack& PanelStack::GetHighestPanel() {
 }
 
 int PanelStack::Index() const {
-    return parentPanel_ ? parentPanel_->DepthOf(*this) : 0;
+    return mParentPanel ? mParentPanel->DepthOf(*this) : 0;
 }
 
 int PanelStack::PanelOrder() const {
-    return parentPanel_ ? parentPanel_->StackCount() - Index() : 1;
+    return mParentPanel ? mParentPanel->StackCount() - Index() : 1;
 }
 
 void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel,
@@ -54,7 +54,7 @@ void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool
     if (onlyInactivePanel && panel->Object().IsActive() && Holds(*panel)) return;
     if (top && !top->CanPop()) return PushPanelToTop(*panel);
 
-    panel->parentPanel_ = this;
+    panel->mParentPanel = this;
     const auto replaceTop = [this, top, keepCurrentInStack, next = Ref<PanelController>(panel)] {
         if (top && !keepCurrentInStack) Remove(*top);
         if (next) PushAndShow(*next);
@@ -115,11 +115,11 @@ void PanelStack::PopChildrenThenParent() {
 }
 
 void PanelStack::OnAnyChildHide(PanelController& panel) {
-    if (parentPanel_) parentPanel_->OnAnyChildHide(panel);
+    if (mParentPanel) mParentPanel->OnAnyChildHide(panel);
 }
 
 void PanelStack::OnAnyChildShow(PanelController& panel) {
-    if (parentPanel_) parentPanel_->OnAnyChildShow(panel);
+    if (mParentPanel) mParentPanel->OnAnyChildShow(panel);
 }
 
 Routine PanelStack::ShowPanelPushTop(Ref<PanelController> panel) {
@@ -147,12 +147,12 @@ void PanelStack::SetUpClone(const PanelController& source, PanelController& clon
     clone.useOnce = source.useOnce;
     ComponentExtension::SetActive(clone, false);
     clone.Init();
-    if (source.useOnce) onceUsePanels_[ComponentExtension::ObjectId(source)] = clone;
+    if (source.useOnce) mCachedOnceUsePanels[ComponentExtension::ObjectId(source)] = clone;
 }
 
 PanelController* PanelStack::LatestClone(const PanelController& source) const {
-    const auto found = onceUsePanels_.find(ComponentExtension::ObjectId(source));
-    return found == onceUsePanels_.end() ? nullptr : found->second.Get();
+    const auto found = mCachedOnceUsePanels.find(ComponentExtension::ObjectId(source));
+    return found == mCachedOnceUsePanels.end() ? nullptr : found->second.Get();
 }
 
 int PanelStack::DepthOf(const PanelStack& panel) const {
@@ -165,12 +165,12 @@ int PanelStack::DepthOf(const PanelStack& panel) const {
 void PanelStack::Remove(const PanelStack& panel) {
     if (!Holds(panel)) return;
     const int depth = DepthOf(panel);
-    panelStack_.erase(panelStack_.end() - 1 - depth);
+    panelStack.erase(panelStack.end() - 1 - depth);
 }
 
 void PanelStack::PushAndShow(PanelController& panel) {
-    panelStack_.emplace_back(panel);
-    panel.parentPanel_ = this;
+    panelStack.emplace_back(panel);
+    panel.mParentPanel = this;
     ShowChild(panel);
 }
 
@@ -200,14 +200,14 @@ void PanelStack::PopMany(int count, bool revealTop) {
     Ref<PanelController> last;
     for (; count > 0 && TopPanel(); --count) {
         last = TopPanel();
-        panelStack_.pop_back();
+        panelStack.pop_back();
         if (last->CanPop()) {
             last->Hide();
         } else {
             locked.push_back(last);
         }
     }
-    panelStack_.insert(panelStack_.end(), locked.rbegin(), locked.rend());
+    panelStack.insert(panelStack.end(), locked.rbegin(), locked.rend());
     if (revealTop) RevealTop();
     if (last) OnAnyChildHide(*last);
 }

@@ -17,7 +17,7 @@ public:
     PanelController* TopPanel() const;
     int StackCount() const { return static_cast<int>(Panels().size()); }
     /// The stack that this was last pushed onto; a pop does not change it.
-    PanelStack* ParentPanel() const { return parentPanel_.Get(); }
+    PanelStack* ParentPanel() const { return mParentPanel.Get(); }
     PanelStack& GetRootPanel();
     PanelStack& GetHighestPanel();
     /// Its place in its parent's stack, from 0 at the top; that stack's size when it is not in it.
@@ -107,9 +107,9 @@ private:
     void RevealTop();
     void PopMany(int count, bool revealTop);
 
-    mutable PanelList panelStack_;
-    std::map<int, Ref<PanelController>> onceUsePanels_;
-    Ref<PanelStack> parentPanel_;
+    mutable PanelList panelStack;
+    std::map<int, Ref<PanelController>> mCachedOnceUsePanels;
+    Ref<PanelStack> mParentPanel;
 };
 
 }  // namespace Utilities

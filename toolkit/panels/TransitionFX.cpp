@@ -6,7 +6,7 @@
 namespace Utilities {
 
 void TransitionFX::TransitLeftToMid(float) {
-    Engine::RectOf(*panel).SetAnchoredX(defaultAnchoredPosition_.x);
+    Engine::RectOf(*panel).SetAnchoredX(mDefaultAnchoredPosition.x);
 }
 
 void TransitionFX::TransitMidToRight(float) {

@@ -8,7 +8,7 @@ namespace Utilities {
 class TransitionFX {
 public:
     TransitionFX(PanelController& pPanel, const Vec2& defaultPosition)
-        : panel(pPanel), defaultAnchoredPosition_(defaultPosition) {}
+        : panel(pPanel), mDefaultAnchoredPosition(defaultPosition) {}
 
     void TransitLeftToMid(float pTime);
     /// Just beyond the right edge of its root panel.
@@ -19,7 +19,7 @@ public:
     Ref<PanelController> panel;
 
 private:
-    Vec2 defaultAnchoredPosition_;
+    Vec2 mDefaultAnchoredPosition;
 };
 
 }  // namespace Utilities

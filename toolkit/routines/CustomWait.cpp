@@ -9,24 +9,24 @@ void CustomWait::Run() {
     Kill();
     // The handle is stored first, so that a callback of the first step can already stop it.
     const Routine routine = CountDown();
-    routine_ = routine.Handle();
+    mRoutine = routine.Handle();
     RoutineUtil::StartRoutine(routine);
 }
 
 void CustomWait::Kill() {
-    RoutineUtil::StopRoutine(routine_);
-    isRunning_ = false;
+    RoutineUtil::StopRoutine(mRoutine);
+    isRunning = false;
 }
 
 Routine CustomWait::CountDown() {
-    isRunning_ = true;
+    isRunning = true;
     onStart();
-    remainTime_ = waitTime - offsetTime;
-    while ((remainTime_ -= Engine::Time::Delta()) > 0) {
+    remainTime = waitTime - offsetTime;
+    while ((remainTime -= Engine::Time::Delta()) > 0) {
         if (breakCondition()) Kill();
         co_await NextFrame();
     }
-    isRunning_ = false;
+    isRunning = false;
     onComplete();
 }
 

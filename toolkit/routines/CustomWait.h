@@ -13,9 +13,9 @@ public:
     void Kill();
     void Dispose() { Kill(); }
 
-    bool IsRunning() const { return isRunning_; }
-    float RemainTime() const { return remainTime_; }
-    float GetProgress() const { return waitTime == 0 ? 1 : 1 - remainTime_ / waitTime; }
+    bool IsRunning() const { return isRunning; }
+    float RemainTime() const { return remainTime; }
+    float GetProgress() const { return waitTime == 0 ? 1 : 1 - remainTime / waitTime; }
 
     Engine::Action onStart;
     Engine::Action onComplete;
@@ -28,9 +28,9 @@ public:
 private:
     Routine CountDown();
 
-    RoutineHandle routine_;
-    bool isRunning_ = false;
-    float remainTime_ = 0;
+    RoutineHandle mRoutine;
+    bool isRunning = false;
+    float remainTime = 0;
 };
 
 }  // namespace Utilities

@@ -7,7 +7,7 @@ namespace Utilities {
 using namespace Engine;
 
 void CountdownEventsManager::Pass() {
-    const double resumed = std::exchange(timeBeforePause_, 0);
+    const double resumed = std::exchange(mTimeBeforePause, 0);
     const float span = resumed > 0 ? static_cast<float>(Time::UnscaledNow() - resumed) : 0;
 
     Walk([&](WaitUtil::CountdownEvent& event) {
@@ -24,7 +24,7 @@ void CountdownEventsManager::Pass() {
 }
 
 void CountdownEventsManager::HandlePause(bool paused) {
-    if (!paused) timeBeforePause_ = Time::UnscaledNow();
+    if (!paused) mTimeBeforePause = Time::UnscaledNow();
 }
 
 void ConditionEventsManager::Pass() {

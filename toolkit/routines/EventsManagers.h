@@ -13,7 +13,7 @@ public:
     void HandlePause(bool paused);
 
 private:
-    double timeBeforePause_ = 0;
+    double mTimeBeforePause = 0;
 };
 
 /// Tests and fires the conditions. One whose condition's or action's owner is gone is dropped.

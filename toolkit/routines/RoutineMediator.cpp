@@ -5,36 +5,36 @@
 namespace Utilities {
 
 RoutineMediator& RoutineMediator::Instance() {
-    if (!instance_) {
+    if (!mInstance) {
         SceneObject& host = SceneObject::Create("RoutineMediator");
         host.KeepAcrossLoads();
-        instance_ = host.Add<RoutineMediator>();
+        mInstance = host.Add<RoutineMediator>();
     }
-    return *instance_;
+    return *mInstance;
 }
 
 RoutineMediator::Countdown RoutineMediator::WaitForSecond(Countdown event) {
     if (!event) throw std::invalid_argument("there is no countdown to schedule");
-    countdowns_.Register(event);
+    mCountdownEventsManager.Register(event);
     SetEnabled(true);
     return event;
 }
 
 RoutineMediator::Trigger RoutineMediator::WaitForCondition(Trigger event) {
     if (!event) throw std::invalid_argument("there is no condition to schedule");
-    conditions_.Register(event);
+    mConditionEventsManager.Register(event);
     SetEnabled(true);
     return event;
 }
 
 IUpdate& RoutineMediator::AddUpdate(IUpdate& update) {
-    if (!FindUpdater(update)) updaters_.push_back({&update, update.Lifetime()});
+    if (!FindUpdater(update)) mUpdateList.push_back({&update, update.Lifetime()});
     SetEnabled(true);
     return update;
 }
 
 void RoutineMediator::Enqueue(Engine::Action action) {
-    queue_.push_back(std::move(action));
+    mListQueueActions.push_back(std::move(action));
     SetEnabled(true);
 }
 
@@ -43,37 +43,38 @@ void RoutineMediator::RemoveUpdate(IUpdate& update) {
 }
 
 void RoutineMediator::Clear() {
-    countdowns_.Clear();
-    conditions_.Clear();
-    std::ranges::fill(updaters_, Updater{});
-    queue_.clear();
+    mCountdownEventsManager.Clear();
+    mConditionEventsManager.Clear();
+    std::ranges::fill(mUpdateList, Updater{});
+    mListQueueActions.clear();
     SetEnabled(false);
 }
 
 void RoutineMediator::OnLateFrame() {
-    countdowns_.Pass();
-    conditions_.Pass();
+    mCountdownEventsManager.Pass();
+    mConditionEventsManager.Pass();
     TickUpdaters();
-    if (!queue_.empty()) {
-        const Engine::Action action = std::move(queue_.front());
-        queue_.pop_front();
+    if (!mListQueueActions.empty()) {
+        const Engine::Action action = std::move(mListQueueActions.front());
+        mListQueueActions.pop_front();
         action();
     }
-    SetEnabled(!countdowns_.IsEmpty() || !conditions_.IsEmpty() || !updaters_.empty() ||
-               !queue_.empty());
+    SetEnabled(!mCountdownEventsManager.IsEmpty() || !mConditionEventsManager.IsEmpty() ||
+               !mUpdateList.empty() || !mListQueueActions.empty());
 }
 
 RoutineMediator::Updater* RoutineMediator::FindUpdater(const IUpdate& update) {
-    const auto found = std::ranges::find_if(
-        updaters_, [&](const Updater& entry) { return entry.lifetime && entry.target == &update; });
-    return found == updaters_.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(mUpdateList, [&](const Updater& entry) {
+        return entry.lifetime && entry.target == &update;
+    });
+    return found == mUpdateList.end() ? nullptr : &*found;
 }
 
 void RoutineMediator::TickUpdaters() {
-    for (size_t i = updaters_.size(); i-- > 0;) {
-        if (updaters_[i].lifetime) updaters_[i].target->Tick(Engine::Time::UnscaledDelta());
+    for (size_t i = mUpdateList.size(); i-- > 0;) {
+        if (mUpdateList[i].lifetime) mUpdateList[i].target->Tick(Engine::Time::UnscaledDelta());
     }
-    std::erase_if(updaters_, [](const Updater& entry) { return !entry.lifetime; });
+    std::erase_if(mUpdateList, [](const Updater& entry) { return !entry.lifetime; });
 }
 
 }  // namespace Utilities

@@ -24,11 +24,13 @@ public:
     IUpdate& AddUpdate(IUpdate& update);
     void Enqueue(Engine::Action action);
 
-    void RemoveTimeAction(int id) { countdowns_.UnRegister(id); }
-    void RemoveTimeAction(const WaitUtil::CountdownEvent& event) { countdowns_.UnRegister(event); }
-    void RemoveTriggerAction(int id) { conditions_.UnRegister(id); }
+    void RemoveTimeAction(int id) { mCountdownEventsManager.UnRegister(id); }
+    void RemoveTimeAction(const WaitUtil::CountdownEvent& event) {
+        mCountdownEventsManager.UnRegister(event);
+    }
+    void RemoveTriggerAction(int id) { mConditionEventsManager.UnRegister(id); }
     void RemoveTriggerAction(const WaitUtil::ConditionEvent& event) {
-        conditions_.UnRegister(event);
+        mConditionEventsManager.UnRegister(event);
     }
     void RemoveUpdate(IUpdate& update);
     /// Drops all events, updaters and queued actions, but no routine.
@@ -42,15 +44,15 @@ private:
     };
 
     void OnLateFrame() override;
-    void HandlePause(bool paused) override { countdowns_.HandlePause(paused); }
+    void HandlePause(bool paused) override { mCountdownEventsManager.HandlePause(paused); }
     Updater* FindUpdater(const IUpdate& update);
     void TickUpdaters();
 
-    static inline Ref<RoutineMediator> instance_;
-    CountdownEventsManager countdowns_;
-    ConditionEventsManager conditions_;
-    std::vector<Updater> updaters_;
-    std::deque<Engine::Action> queue_;
+    static inline Ref<RoutineMediator> mInstance;
+    CountdownEventsManager mCountdownEventsManager;
+    ConditionEventsManager mConditionEventsManager;
+    std::vector<Updater> mUpdateList;
+    std::deque<Engine::Action> mListQueueActions;
 };
 
 }  // namespace Utilities

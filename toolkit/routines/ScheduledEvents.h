@@ -19,16 +19,16 @@ class CountdownEvent : public std::enable_shared_from_this<CountdownEvent> {
 public:
     explicit CountdownEvent(int pId = 0) : id(pId) {}
 
-    float Elapsed() const { return elapsed_; }
-    float ElapsedOffset() const { return elapsedOffset_; }
-    bool IsTimeOut() const { return elapsed_ >= waitTime; }
-    float Remain() const { return std::max(waitTime - elapsed_, 0.0f); }
+    float Elapsed() const { return mElapsed; }
+    float ElapsedOffset() const { return mElapsedOffset; }
+    bool IsTimeOut() const { return mElapsed >= waitTime; }
+    float Remain() const { return std::max(waitTime - mElapsed, 0.0f); }
 
     void SetId(int pId) { id = pId; }
-    void AddElapsedTime(float seconds) { elapsed_ += seconds; }
+    void AddElapsedTime(float seconds) { mElapsed += seconds; }
     /// Kept for the caller until the next restart; it has no effect on firing.
-    void SetElapsedOffset(float seconds) { elapsedOffset_ = seconds; }
-    void Restart() { elapsed_ = elapsedOffset_ = 0; }
+    void SetElapsedOffset(float seconds) { mElapsedOffset = seconds; }
+    void Restart() { mElapsed = mElapsedOffset = 0; }
     /// Restarts and schedules it.
     void Run();
     /// Copies all but `autoRestart`.
@@ -45,8 +45,8 @@ public:
     bool autoRestart = false;
 
 private:
-    float elapsed_ = 0;
-    float elapsedOffset_ = 0;
+    float mElapsed = 0;
+    float mElapsedOffset = 0;
 };
 
 /// Calls back once a condition holds. It lives in a `std::shared_ptr`.
