@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/core/Strings.h"
+
 namespace Engine {
 
 const ComponentType* TypeRegistry::Find(std::string_view name) const {
@@ -13,8 +15,7 @@ TypeRegistry::KeyHandler TypeRegistry::FindKey(std::string_view key) const {
 }
 
 void TypeRegistry::Add(const std::type_info& type, const ComponentType& component) {
-    const std::string full = NameOf(type);
-    const std::string name = full.substr(full.rfind(':') + 1);
+    const std::string name = Strings::ClassName(type);
     if (types_.emplace(name, &component).first->second != &component) {
         throw std::logic_error("two components are called " + name);
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
@@ -9,7 +10,7 @@ namespace {
 
 void RemoveLastLetter(std::string& text) {
     while (!text.empty()) {
-        const bool continues = (text.back() & 0xC0) == 0x80;
+        const bool continues = !Strings::BeginsCharacter(text.back());
         text.pop_back();
         if (!continues) return;
     }

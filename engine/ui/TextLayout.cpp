@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Service.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Font.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ char32_t TakeLetter(std::string_view& text) {
     if (length == 1 || length > 4) return '?';
     char32_t code = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return '?';
+        if (text.empty() || Strings::BeginsCharacter(text.front())) return '?';
         code = code << 6 | (take() & 0x3F);
     }
     return code;

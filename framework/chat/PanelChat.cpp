@@ -1,6 +1,7 @@
 #include "framework/chat/PanelChat.h"
 
 #include "engine/core/Service.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 #include "framework/helpers/Ez.h"
@@ -8,13 +9,6 @@
 namespace Kavo {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    constexpr const char* kWhiteSpace = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 void ShowAsTyped(Engine::Text& label, const std::string& line) {
     label.markup = false;
@@ -67,7 +61,7 @@ Routine PanelChat::RebuildLayout() {
 }
 
 void PanelChat::OnClickSend() {
-    const std::string text = Trimmed(inChat->GetText());
+    const std::string text(Engine::Strings::Trimmed(inChat->GetText()));
     if (text.empty()) return;
     const std::string line = "Me: " + text;
     ShowAsTyped(*Ez::GetClone(listChat), line);

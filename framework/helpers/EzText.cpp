@@ -8,9 +8,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
+
 namespace Kavo::Ez {
 
 namespace {
+
+using Engine::Strings::BeginsCharacter;
 
 /// Cut towards zero; it saturates, and is 0 for not-a-number.
 template <class Integer>
@@ -20,10 +24,6 @@ Integer Truncate(double value) {
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
     return static_cast<Integer>(value);
-}
-
-bool BeginsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
 std::string Grouped(std::int64_t amount) {
@@ -42,8 +42,9 @@ bool IsUnicode(std::string_view str) {
 }
 
 std::string StringShorten(std::string_view value, int len) {
-    if (std::ranges::count_if(value, BeginsCharacter) <= std::max(len, 0))
+    if (std::ranges::count_if(value, BeginsCharacter) <= std::max(len, 0)) {
         return std::string(value);
+    }
     size_t end = 0;
     for (int begun = 0; !BeginsCharacter(value[end]) || ++begun < len;) ++end;
     return fmt::format("{}...", value.substr(0, end));

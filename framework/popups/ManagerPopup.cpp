@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Templates.h"
 #include "framework/assets/ManagerAsset.h"
 #include "framework/events/ManagerEvent.h"
@@ -16,11 +17,6 @@ struct PopupTemplate {
     }
     Ref<SceneObject> object;
 };
-
-std::string KeyOf(const std::type_info& type) {
-    const std::string name = Engine::NameOf(type);
-    return name.substr(name.rfind(':') + 1);
-}
 
 }  // namespace
 
@@ -41,7 +37,7 @@ Task<Ref<Popup>> ManagerPopup::Show(const std::type_info& type, Finder find) {
     ManagerEvent::RaiseEvent(EventCMD::EVENT_POPUP_SHOW, std::type_index(type));
     Ref<Popup> popup = FindClosed(find);
     if (!popup) {
-        const std::string key = KeyOf(type);
+        const std::string key = Engine::Strings::ClassName(type);
         const auto stored = co_await ManagerAsset::LoadAssetAsync<PopupTemplate>(key);
         if (!stored || !find(*stored->object)) {
             throw Engine::ContentError("there is no template of the popup \"" + key + "\"");

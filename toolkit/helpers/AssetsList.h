@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "toolkit/helpers/MiscHelper.h"
 
 namespace Utilities {
 
@@ -38,7 +38,7 @@ public:
 
     /// Letter case does not count.
     Handle GetAsset(std::string_view name) const {
-        const int index = Find(name, MiscHelper::EqualIgnoringCase);
+        const int index = Find(name, Engine::Strings::EqualIgnoringCase);
         return index < 0 ? defaultAsset : source[index];
     }
     Handle GetAsset(int index) const {
@@ -54,7 +54,7 @@ public:
 
 private:
     static std::string KindName() {
-        return MiscHelper::ClassName(typeid(std::remove_cvref_t<decltype(*Handle())>));
+        return Engine::Strings::ClassName(typeid(std::remove_cvref_t<decltype(*Handle())>));
     }
 
     template <class Matches>

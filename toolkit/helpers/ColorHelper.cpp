@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "engine/core/Math.h"
-#include "toolkit/helpers/MiscHelper.h"
+#include "engine/core/Strings.h"
 
 namespace Utilities::ColorHelper {
 
 Color HexToColor(std::string text) {
-    text = MiscHelper::Without(MiscHelper::Without(std::move(text), "0x"), "#");
+    using Engine::Strings::Without;
+    text = Without(Without(std::move(text), "0x"), "#");
     const auto color = Color::Parse("#" + (text.size() == 8 ? text : text.substr(0, 6)));
     if (text.size() < 6 || !color) throw std::invalid_argument("\"" + text + "\" is no colour");
     return *color;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Service.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "toolkit/saving/BinarySaver.h"
 #include "toolkit/saving/JsonHelper.h"
@@ -80,7 +81,7 @@ void ReplaceSaver(const std::string& id, std::shared_ptr<DataSaver> saver) {
 void StoreSaverKey(const std::string& id) {
     CheckId(id);
     const std::string list = Preferences::GetString(NOTHING);
-    if (std::ranges::count(MiscHelper::Split(list, kIdSeparator), id) > 0) return;
+    if (std::ranges::count(Strings::Split(list, kIdSeparator), id) > 0) return;
     Preferences::SetString(NOTHING, list + kIdSeparator + id);
     Preferences::Flush();
 }
@@ -92,7 +93,7 @@ void RemoveSaverKey(const std::string& id) {
 
 std::vector<std::string> GetSaverKeys() {
     const std::string list = Preferences::GetString(NOTHING);
-    return list.empty() ? std::vector<std::string>() : MiscHelper::Split(list, kIdSeparator);
+    return list.empty() ? std::vector<std::string>() : Strings::Split(list, kIdSeparator);
 }
 
 std::string GetData(const std::string& id) {

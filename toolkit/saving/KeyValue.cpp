@@ -1,7 +1,7 @@
 #include "toolkit/saving/KeyValue.h"
 
 #include "engine/core/Codec.h"
-#include "toolkit/helpers/MiscHelper.h"
+#include "engine/core/Strings.h"
 #include "toolkit/saving/ValueText.h"
 
 namespace Utilities {
@@ -12,7 +12,7 @@ void KeyValue::Describe(Engine::TypeBuilder<KeyValue>& type) {
 
 std::vector<int> KeyValue::KeyParts() const {
     std::vector<int> parts;
-    for (const std::string& text : MiscHelper::Split(k, '.')) {
+    for (const std::string& text : Engine::Strings::Split(k, '.')) {
         const std::optional<int> part = ValueText::Read<int>(text);
         if (!part) throw std::invalid_argument("the key \"" + k + "\" is not made of numbers");
         parts.push_back(*part);

@@ -4,18 +4,9 @@
 
 #include <charconv>
 
-#include "toolkit/helpers/MiscHelper.h"
+#include "engine/core/Strings.h"
 
 namespace Utilities::ValueText {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-}  // namespace
 
 template <class T>
 std::string Write(T value) {
@@ -25,10 +16,10 @@ std::string Write(T value) {
 
 template <class T>
 std::optional<T> Read(std::string_view text) {
-    text = Trimmed(text);
+    text = Engine::Strings::Trimmed(text);
     if constexpr (std::is_same_v<T, bool>) {
         for (const bool value : {false, true}) {
-            if (MiscHelper::EqualIgnoringCase(text, Write(value))) return value;
+            if (Engine::Strings::EqualIgnoringCase(text, Write(value))) return value;
         }
     } else {
         if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

@@ -29,7 +29,7 @@ TEST_F(Tables, ABareArrayIsReadWithDefaultsAndWrittenBack) {
 TEST_F(Tables, AnythingButOneArrayIsAFailureThatNamesTheRecord) {
     for (const char* text : {"", "null", "{}", "3", "[", "[] []", R"([],"more":1)", "[1]"}) {
         EXPECT_FALSE(JsonHelper::GetJsonList<TableRow>(text)) << text;
-        ExpectError("TableRow");
+        EXPECT_THAT(TakeErrors(), ElementsAre("TableRow"));
     }
 }
 

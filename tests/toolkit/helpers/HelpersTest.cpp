@@ -3,6 +3,7 @@
 #include "toolkit/helpers/Benchmark.h"
 #include "toolkit/helpers/ColorHelper.h"
 #include "toolkit/helpers/LifetimeTracker.h"
+#include "toolkit/helpers/MiscHelper.h"
 #include "toolkit/helpers/ObjectCopier.h"
 
 using namespace Engine;
