@@ -24,7 +24,13 @@ void CountdownEventsManager::Pass() {
 }
 
 void CountdownEventsManager::HandlePause(bool paused) {
-    if (!paused) mTimeBeforePause = Time::UnscaledNow();
+    // Without countdowns no pass may come for long, and the next one would gain all that time.
+    if (!paused && !IsEmpty()) mTimeBeforePause = Time::UnscaledNow();
+}
+
+void CountdownEventsManager::Clear() {
+    EventList::Clear();
+    mTimeBeforePause = 0;
 }
 
 void ConditionEventsManager::Pass() {

@@ -11,6 +11,7 @@ public:
     void Pass();
     /// Unscaled countdowns also gain the time from a resume to the next pass.
     void HandlePause(bool paused);
+    void Clear();
 
 private:
     double mTimeBeforePause = 0;

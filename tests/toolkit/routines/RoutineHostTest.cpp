@@ -97,6 +97,19 @@ TEST_F(Host, UnscaledCountdownsGoOnAtTimeScaleZeroAndGainTheTimeSinceAResume) {
     EXPECT_EQ(scaled->Remain(), 0.1f);
 }
 
+TEST_F(Host, ACountdownGainsNothingFromAResumeThatCameWhileTheHostSlept) {
+    for (const bool cleared : {false, true}) {
+        Countdown(0, cleared ? 100 : 0, "");
+        Step(2);
+        app->SetPaused(true);
+        app->SetPaused(false);
+        if (cleared) RoutineMediator::Instance().Clear();
+        Run(10s);
+        Start(0.125f, true, Noting<Timeout>("x"));
+        EXPECT_EQ(Timeline(2), ".x");
+    }
+}
+
 TEST_F(Host, ACallbackMayRemoveOthersAndScheduleItsOwnEventAgain) {
     Countdown(1, 0, "removed");
     const auto event = Countdown(2, 0.125f, "");
