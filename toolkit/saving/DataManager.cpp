@@ -35,18 +35,21 @@ void DataManager::PostLoad() {
 
 void DataManager::Save(bool force) {
     for (const MainGroup& main : mMainGroups) main.group->Stage();
+
+    // Every saver is asked, as it may hold what was staged earlier or left by a failed write.
+    std::exception_ptr failure;
     for (size_t i = 0; i < mMainGroups.size(); ++i) {
         const std::string& id = mMainGroups[i].saverId;
         if (i > 0 && id == mMainGroups[i - 1].saverId) continue;
-        // The saver is asked whatever was staged just now: it may hold what was staged earlier,
-        // or what a failed write left. And one that fails must not keep the others from saving.
-        Log::Guard(this, [&] {
+        try {
             const auto saver = DataSaverContainer::GetSaver(id);
-            if (saver && saver->Save(force)) {
-                mLastTimeSave = static_cast<float>(Time::Now());
-            }
-        });
+            if (!saver) throw std::logic_error("there is no saver \"" + id + "\" to save to");
+            if (saver->Save(force)) mLastTimeSave = static_cast<float>(Time::Now());
+        } catch (const std::exception&) {
+            if (!failure) failure = std::current_exception();
+        }
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void DataManager::Reload(bool clearCache) {

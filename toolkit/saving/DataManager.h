@@ -9,6 +9,9 @@ namespace Utilities {
 /// paused and when it quits. Its owner creates the savers, adds the groups and calls `Init`.
 class DataManager : public Engine::Component {
 public:
+    /// For an owner that wants to space its own saves out; `Save` itself never waits.
+    static constexpr float MIN_TIME_BETWEEN_SAVES = 10;
+
     /// A second group of the same id and saver is added too, with an error logged.
     template <class T>
     std::shared_ptr<T> AddMainDataGroup(std::shared_ptr<T> group, const DataSaver& saver) {
@@ -22,7 +25,8 @@ public:
 
     void Load();
     void PostLoad();
-    /// Writes the savers that have changes, or all when it is forced to.
+    /// Writes the savers that have changes, or all when it is forced to. When one fails, the others
+    /// are still written, and then its failure is thrown.
     void Save(bool force);
     void Reload(bool clearCache);
     /// Stores a backup's text and takes up its values.

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "toolkit/saving/FunData.h"
 #include "toolkit/saving/JsonHelper.h"
+#include "toolkit/saving/LeafData.h"
 
 namespace Utilities {
 
-/// A saved list, or none; a stored text that cannot be read gives none. A position outside the
-/// list throws, and so does removing from or reordering no list.
+/// A saved list, or none. A position outside the list throws, and so does removing from or
+/// reordering no list.
 template <class T>
-class ListData final : public FunData {
+class ListData final : public LeafData {
 public:
     using List = std::optional<std::vector<T>>;
 
     explicit ListData(int id, List defaults = std::nullopt)
-        : FunData(id), mDefaultValues(std::move(defaults)) {}
+        : LeafData(id), mDefaultValues(std::move(defaults)) {}
 
     /// After changing it in place, call `MarkChange`.
     List& GetValues() { return mValues; }
@@ -24,11 +24,13 @@ public:
         mValues = values;
         mChanged = true;
     }
-    /// A stored list also becomes the value.
+    /// A stored list also becomes the value; one that cannot be read is logged, and the default
+    /// does.
     List GetSavedValues() {
         const std::string text = GetStringValue().value_or("");
         if (text.empty()) return mDefaultValues;
-        return mValues = JsonHelper::GetJsonList<T>(text);
+        const List stored = JsonHelper::GetJsonList<T>(text);
+        return mValues = stored ? stored : mDefaultValues;
     }
     void MarkChange() { mChanged = true; }
 
@@ -62,15 +64,6 @@ public:
     }
     void Reverse() { std::ranges::reverse(Change()); }
 
-    void Load(const std::string& baseKey, const std::string& saverId) override {
-        FunData::Load(baseKey, saverId);
-        mValues = GetSavedValues();
-    }
-    void Reload(bool clearIndex) override {
-        FunData::Reload(clearIndex);
-        mValues = GetSavedValues();
-        mChanged = false;
-    }
     void Reset() override { SetValues(mDefaultValues); }
     bool Stage() override {
         if (!std::exchange(mChanged, false)) return false;
@@ -80,6 +73,7 @@ public:
     bool Cleanable() override { return false; }
 
 private:
+    void TakeSavedValue() override { mValues = GetSavedValues(); }
     std::vector<T>& Change() {
         std::vector<T>& values = mValues.value();
         mChanged = true;
@@ -88,7 +82,6 @@ private:
 
     List mValues;
     List mDefaultValues;
-    bool mChanged = false;
 };
 
 }  // namespace Utilities

@@ -2,19 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "toolkit/helpers/ObjectCopier.h"
-#include "toolkit/saving/FunData.h"
+#include "toolkit/saving/LeafData.h"
 
 namespace Utilities {
 
 /// A saved record, or none, as JSON. `T` is described and has `int CompareTo(const T&) const`, by
 /// which a change made in place is noticed too.
 template <class T>
-class ObjectData final : public FunData {
+class ObjectData final : public LeafData {
 public:
     using Object = std::optional<T>;
 
     explicit ObjectData(int id, Object defaultValue = std::nullopt)
-        : FunData(id), mDefaultValue(std::move(defaultValue)) {}
+        : LeafData(id), mDefaultValue(std::move(defaultValue)) {}
 
     /// While there is none, it starts over as a copy of the default.
     Object& Value() {
@@ -41,15 +41,6 @@ public:
     }
     static Object Clone(const Object& source) { return ObjectCopier::Clone(source); }
 
-    void Load(const std::string& baseKey, const std::string& saverId) override {
-        FunData::Load(baseKey, saverId);
-        mValue = GetSavedValue();
-    }
-    void Reload(bool clearIndex) override {
-        FunData::Reload(clearIndex);
-        mValue = GetSavedValue();
-        mChanged = false;
-    }
     void Reset() override { SetValue(mDefaultValue); }
     bool Stage() override {
         if (!std::exchange(mChanged, false) && !Differ(mValue, mCompareValue)) return false;
@@ -60,6 +51,7 @@ public:
     bool Cleanable() override { return false; }
 
 private:
+    void TakeSavedValue() override { mValue = GetSavedValue(); }
     static bool Differ(const Object& a, const Object& b) {
         return a && b ? a->CompareTo(*b) != 0 : a.has_value() != b.has_value();
     }
@@ -67,7 +59,6 @@ private:
     Object mValue;
     Object mDefaultValue;
     Object mCompareValue;
-    bool mChanged = false;
 };
 
 }  // namespace Utilities

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "toolkit/saving/FunData.h"
+#include "toolkit/saving/LeafData.h"
 
 namespace Utilities {
 
 /// A leaf that holds one value and knows when it has changed.
 template <class T>
-class ValueData : public FunData {
+class ValueData : public LeafData {
 public:
     explicit ValueData(int id, T defaultValue = T())
-        : FunData(id), mDefaultValue(std::move(defaultValue)) {}
+        : LeafData(id), mDefaultValue(std::move(defaultValue)) {}
 
     const T& Value() const { return mValue; }
     void SetValue(T value) {
@@ -22,15 +22,6 @@ public:
     /// What the saver has for it, which leaves the leaf as it is.
     virtual T GetSavedValue() = 0;
 
-    void Load(const std::string& baseKey, const std::string& saverId) override {
-        FunData::Load(baseKey, saverId);
-        mValue = GetSavedValue();
-    }
-    void Reload(bool clearIndex) override {
-        FunData::Reload(clearIndex);
-        mValue = GetSavedValue();
-        mChanged = false;
-    }
     void Reset() override { SetValue(mDefaultValue); }
     bool Stage() override {
         if (!std::exchange(mChanged, false)) return false;
@@ -40,11 +31,11 @@ public:
     bool Cleanable() override { return Index() >= 0 && mValue == mDefaultValue; }
 
 protected:
+    void TakeSavedValue() override { mValue = GetSavedValue(); }
     virtual OptionalText ToText() const = 0;
 
     T mValue{};
     T mDefaultValue;
-    bool mChanged = false;
 };
 
 }  // namespace Utilities

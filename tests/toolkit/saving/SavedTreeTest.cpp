@@ -88,6 +88,46 @@ TEST_P(SavedTreeOnBackend, QuittingSavesEveryKindAndTheNextRunReadsItAfterAReboo
     EXPECT_EQ(Leaf<TimerTask>(10).RemainSeconds(), 500 - 41);
 }
 
+TEST_P(SavedTreeOnBackend, ASaverThatIsCutShortGivesTheDefaultsAndStaysUntilSomethingChanges) {
+    const std::string cutShort = R"([{"k":"1.0","v":"9"},{"k")";
+    backends = {.USE_PREFS = !GetParam(), .USE_BINARY = GetParam()};
+    DataSaverContainer::GetBackends() = backends;
+    DataSaverContainer::SetData("save", cutShort);
+    Launch();
+    ExpectError("KeyValue");
+    const auto& value = Add<IntegerData>(0, 5);
+    manager->Init();
+    manager->Save(false);
+    EXPECT_EQ(value.Value(), 5);
+    EXPECT_EQ(saver->GetSavedData(), cutShort);
+    manager->Save(true);
+    EXPECT_EQ(saver->GetSavedData(), "[]");
+}
+
+TEST_F(SavedTree, AFailedWriteLeavesTheOldFileSparesOtherSaversAndIsMadeUpLater) {
+    backends.USE_BINARY = true;
+    Launch();
+    DataSaverContainer::SetData("other", "[]");
+    const auto other = DataSaverContainer::CreateSaver("other", false);
+    const auto group = manager->AddMainDataGroup(std::make_shared<DataGroup>(2), *other);
+    IntegerData* values[] = {&Add<IntegerData>(0),
+                             group->AddData(std::make_shared<IntegerData>(0)).get()};
+    manager->Init();
+    manager->Save(true);
+
+    // A folder stands where the new file is written before it takes the old one's place.
+    const auto obstacle = dataFolder.Path() / "save.sav.tmp";
+    create_directory(obstacle);
+    for (IntegerData* value : values) value->SetValue(7);
+    EXPECT_THROW(manager->Save(false), std::system_error);
+    EXPECT_EQ(saver->GetSavedData(), "[]");
+    EXPECT_EQ(other->GetSavedData(), R"([{"k":"2.0","v":"7"}])");
+
+    remove(obstacle);
+    manager->Save(false);
+    EXPECT_EQ(saver->GetSavedData(), R"([{"k":"1.0","v":"7"}])");
+}
+
 TEST_F(SavedTree, DamagedTextsGiveDefaultsAndErrors) {
     Launch();
     for (const char* key : {"1.0", "1.2", "1.3", "1.5", "1.6", "1.7"}) saver->Set(key, "yes");
@@ -103,7 +143,8 @@ TEST_F(SavedTree, DamagedTextsGiveDefaultsAndErrors) {
     EXPECT_TRUE(Leaf<BoolData>(0).Value());
     EXPECT_EQ(Leaf<IntegerData>(1).Value(), 5);
     EXPECT_TRUE(Leaf<DateTimeData>(5).IsNullOrEmpty());
-    EXPECT_EQ(Leaf<ListData<int>>(6).Count(), 0);
+    EXPECT_EQ(Leaf<ListData<int>>(6).GetValues(), (std::vector{1, 2}));
+    EXPECT_EQ(Leaf<ObjectData<InventoryItem>>(7).Value(), InventoryItem());
     EXPECT_EQ(Leaf<BigNumberData>(8).Value().readableValue, 3);
 }
 
@@ -210,6 +251,22 @@ TEST_F(SavedTree, StagingTakesALeafAFrameAndPausingWritesWhatItStaged) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SavedTree, FailuresWhileStagingDoNotKeepTheGroupFromStagingAgain) {
+    struct Broken : DataGroup {
+        using DataGroup::DataGroup;
+        bool Stage() override { throw std::runtime_error("broken"); }
+    };
+    Launch();
+    Add<Broken>(0);
+    root->StageAsync(Failing());
+    EXPECT_EQ(Timeline(2), "fails.");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("broken")));
+
+    root->RemoveData(0);
+    root->StageAsync(Noting("x"));
+    EXPECT_EQ(Timeline(2), "x.");
+}
+
 TEST_F(SavedTree, MistakesInTheTreeAreReported) {
     Launch();
     EXPECT_THROW(root->GetRandomData<FunData>(), std::out_of_range);
@@ -225,7 +282,11 @@ TEST_F(SavedTree, MistakesInTheTreeAreReported) {
     ExpectError("no saver");
     EXPECT_THROW(value.GetSavedValue(), std::logic_error);
     EXPECT_THROW(ListData<int>(0).Remove(1), std::bad_optional_access);
+
     manager->Init();
+    DataSaverContainer::RemoveSaverKey("save");
+    EXPECT_THROW(manager->Save(false), std::logic_error);
+    DataSaverContainer::ReplaceSaver("save", saver);
 }
 
 }  // namespace
