@@ -55,6 +55,11 @@ void TimeCounterData::PostLoad() {
     if (IsRunning()) Register();
 }
 
+void TimeCounterData::Reload(bool clearIndex) {
+    DataGroup::Reload(clearIndex);
+    IsRunning() ? Register() : Stop();
+}
+
 void TimeCounterData::HandlePause(bool paused) {
     DataGroup::HandlePause(paused);
     TimeHelper::CheckServerTime(nullptr);

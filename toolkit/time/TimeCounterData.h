@@ -29,6 +29,7 @@ public:
     double GetRemainSeconds();
 
     void PostLoad() override;
+    void Reload(bool clearIndex) override;
     void HandlePause(bool paused) override;
 
 private:

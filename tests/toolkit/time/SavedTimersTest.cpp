@@ -129,4 +129,39 @@ TEST_F(SavedTimers, ACountdownRestartedOfflineIsNotMeasuredFromItsLastServerStar
     EXPECT_NEAR(counter.GetRemainSeconds(), left, 0.01);
 }
 
+TEST_F(SavedTimers, AnImportStartsWhatWasRunningInTheBackupAndCallsOffTheRest) {
+    Launch();
+    TimeCounterData& counter = AddCounter();
+    TimerTask& task = AddTask(1, true);
+    manager->Init();
+    const auto backUp = [&] {
+        manager->Save(true);
+        return Utilities::DataSaverContainer::GetAllData();
+    };
+    const std::string idle = backUp();
+    counter.Start(10);
+    task.Start(3);
+    const std::string running = backUp();
+
+    manager->Import(idle);
+    Run(11s);
+    EXPECT_THAT(ends, ElementsAre());
+
+    Service<Clock>().simulated->wall -= 6s;
+    manager->Import(running);
+    Run(4s);
+    EXPECT_THAT(ends, ElementsAre(0));
+    Run(2s);
+    EXPECT_THAT(ends, ElementsAre(0, 0));
+}
+
+TEST_F(SavedTimers, HugeAmountsDoNotWrapRoundAndEndATask) {
+    Launch();
+    TimerTask task(0, true);
+    task.Start(10);
+    task.AddSeconds(INT64_MAX);
+    task.PassSeconds(INT64_MIN);
+    EXPECT_EQ(task.RemainSeconds(), INT64_MAX);
+}
+
 }  // namespace
