@@ -1,5 +1,8 @@
 #include "engine/net/Http.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -57,6 +60,23 @@ TEST_F(HttpTest, NoOtherProtocolIsSpokenNotEvenAfterARedirect) {
     ExpectFailure(Http::Get(file), "protocol");
     server.Reply(302, "", "Location: ftp://127.0.0.1:1/\r\n");
     ExpectFailure(Http::Get(server.Url()), "protocol");
+}
+
+TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused) {
+    // It is for the right address, and the server would answer its one request with a page.
+    const std::string command = fmt::format(
+        "cd '{}' && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key "
+        "-out cert 2>&1 && timeout 60 openssl s_server -key key -cert cert -www "
+        "-accept 127.0.0.1:0 -naccept 1 2>&1",
+        dataFolder.Path().string());
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(output);
+    int port = 0;
+    for (char line[200]; port == 0 && std::fgets(line, sizeof line, output.get());) {
+        std::sscanf(line, "ACCEPT 127.0.0.1:%5d", &port);
+    }
+    ASSERT_NE(port, 0) << "openssl did not start a server";
+    ExpectFailure(Http::Get(fmt::format("https://127.0.0.1:{}/", port)), "certificate");
 }
 
 TEST_F(HttpTest, TheApplicationEndsWithoutWaitingForAStalledRequest) {
