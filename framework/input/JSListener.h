@@ -4,7 +4,7 @@
 
 namespace Kavo {
 
-/// Holds the place of a receiver of messages from a surrounding web page.
+/// A placeholder that scenes may hold. It does nothing.
 class JSListener : public Engine::Component {};
 
 }  // namespace Kavo

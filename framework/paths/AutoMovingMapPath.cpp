@@ -1,6 +1,6 @@
 #include "framework/paths/AutoMovingMapPath.h"
 
-#include "framework/helpers/Ez.h"
+#include "engine/core/Log.h"
 
 namespace Kavo {
 
@@ -17,7 +17,7 @@ Task<> AutoMovingMapPath::UpdatePath(Ref<MapPath> from, Ref<MapPath> to) {
     } while (!MapPath::IsWhole(route));
 
     listMapPath = std::move(route);
-    if (listMapPath.empty()) Ez::LogError("Stuck " + Object().Name() + ends);
+    if (listMapPath.empty()) Engine::Log::Error("Stuck {}{}", Object().Name(), ends);
     InitMove();
 }
 

@@ -54,6 +54,7 @@ TEST_F(PathsTest, AMoverTakesTheLastRouteAskedForAndAvoidsNodesThatWentMeanwhile
     EXPECT_TRUE(mover.Moving);
     EXPECT_FLOAT_EQ(mover.totalTime, 0.5f);
 
+    CoreGame::DEV() = false;
     Finish(mover.UpdatePath(Node("D"), Node("A")));
     ExpectError("Stuck Mover From: D To: A");
     EXPECT_FALSE(mover.Moving);

@@ -77,4 +77,17 @@ TEST_F(ViewHelpersTest, ANameTagFollowsItsPlayerInCapitals) {
     EXPECT_EQ(Find("Tag").Position(), Vec3(1, 3, 3));
 }
 
+TEST_F(ViewHelpersTest, CopiesOfOneAnimationDoNotMoveInStep) {
+    WriteAsset("machine.json", R"({"layers": [{"default": "Rest",
+        "states": [{"name": "Rest"}, {"name": "Grow"}]}],
+        "clips": {"Rest": {":scale": [[0, 1], [1, 1]]}, "Grow": {":scale": [[0, 2], [9, 3]]}}})");
+    WriteAsset("plant.json", R"({"name": "Plant", "components": [
+        {"type": "Animator", "machine": "machine.json"}, {"type": "EasyAnimation", "clip": "Grow"}]})");
+    LoadObjects(
+        R"({"name": "A", "template": "plant.json"}, {"name": "B", "template": "plant.json"})");
+    Step(2);
+    EXPECT_GT(Find("A").LocalScale().x, 2);
+    EXPECT_NE(Find("A").LocalScale(), Find("B").LocalScale());
+}
+
 }  // namespace
