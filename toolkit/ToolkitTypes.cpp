@@ -19,7 +19,7 @@ namespace Utilities {
 void RegisterTypes(Engine::TypeRegistry& types) {
     Kavo::RegisterTypes(types);
     types.Add<JustButton, PanelController, PanelStack>();
-    types.Add<HorizontalAlignmentUI, ContentRectSizeFilter, ScreenSafeArea>();
+    types.Add<MyAlignment, HorizontalAlignmentUI, ContentRectSizeFilter, ScreenSafeArea>();
     types.Add<OcclusionCuller, OcclusionCulledRenderer>();
     types.Add<DataManager, LifetimeTracker, Benchmark, DoSomething, SimpleFX>();
 }

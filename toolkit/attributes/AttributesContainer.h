@@ -20,6 +20,9 @@ public:
     const T* GetAttByIndex(int index) const {
         return index >= 0 && index < Count() ? &this->Attributes[index] : nullptr;
     }
+
+private:
+    using AttributeList<T, &BaseAttribute::id, &BaseAttribute::value>::Attributes;
 };
 
 }  // namespace Utilities::Pattern::Data

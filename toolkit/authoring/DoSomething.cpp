@@ -32,7 +32,8 @@ void DoSomething::Describe(TypeBuilder<DoSomething>& type) {
     type.Method("Do", &DoSomething::Do)
         .Method("RemoveCollider", &DoSomething::RemoveCollider)
         .Method("AddCollider", &DoSomething::AddCollider)
-        .Method("RemoveMesh", &DoSomething::RemoveMesh);
+        .Method("RemoveMesh", &DoSomething::RemoveMesh)
+        .Method("DoOther", &DoSomething::DoOther);
 }
 
 std::vector<Ref<SceneObject>> DoSomething::Objects() {

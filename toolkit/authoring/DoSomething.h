@@ -17,6 +17,8 @@ public:
     void AddCollider();
     /// Switches meshes off.
     void RemoveMesh();
+    /// A spare, for a chore that one scene needs once.
+    void DoOther() {}
 
 private:
     std::vector<Ref<SceneObject>> Objects();

@@ -1,6 +1,19 @@
 #include "toolkit/authoring/SimpleFX.h"
 
 namespace Utilities {
+namespace {
+
+/// Each key is a time and a value.
+Engine::Curve CurveThrough(std::initializer_list<Vec2> keys) {
+    Engine::Curve curve;
+    for (const Vec2& key : keys) {
+        curve.keys.times.push_back(key.x);
+        curve.keys.values.emplace_back(key.y);
+    }
+    return curve;
+}
+
+}  // namespace
 
 void SimpleFX::Describe(Engine::TypeBuilder<SimpleFX>& type) {
     type.Field("mBubbleAnim", &SimpleFX::mBubbleAnim)
@@ -18,8 +31,8 @@ int SimpleFX::Bubble(SceneObject& target, const Vec3& defaultScale, float time,
 }
 
 void SimpleFX::CreateAnimationCurves() {
-    mBubbleAnim = {{0, 1}, {0.25f, 1.1f}, {0.5f, 1}, {0.75f, 0.9f}, {1, 1}};
-    mFadeInAndOutAnim = {{0, 0}, {0.5f, 1}, {1, 0}};
+    mBubbleAnim = CurveThrough({{0, 1}, {0.25f, 1.1f}, {0.5f, 1}, {0.75f, 0.9f}, {1, 1}});
+    mFadeInAndOutAnim = CurveThrough({{0, 0}, {0.5f, 1}, {1, 0}});
     mShakeAnim = mBubbleAnim;
 }
 

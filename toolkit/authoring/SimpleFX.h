@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Clip.h"
 #include "engine/ui/Image.h"
 
 namespace Utilities {
@@ -8,9 +9,6 @@ namespace Utilities {
 /// called. There is only one.
 class SimpleFX : public Engine::Component {
 public:
-    /// Pairs of a time and a value.
-    using Keys = std::vector<Vec2>;
-
     static void Describe(Engine::TypeBuilder<SimpleFX>& type);
     /// Empty until one has started.
     static Ref<SimpleFX> instance() { return mInstance; }
@@ -19,7 +17,8 @@ public:
     int Bubble(SceneObject& target, const Vec3& defaultScale, float time,
                Engine::Action onFinished);
     int SimulateBubble(SceneObject& /*target*/, const Vec3& /*defaultScale*/, float /*from*/,
-                       float /*to*/, const Keys& /*curve*/, float /*time*/, Engine::Action) {
+                       float /*to*/, const Engine::Curve& /*curve*/, float /*time*/,
+                       Engine::Action) {
         return 0;
     }
     int SingleHightLight(Engine::Image&, float /*time*/, Engine::Action) { return 0; }
@@ -28,9 +27,9 @@ public:
     void FadeOut(Engine::Image&, float /*time*/, Engine::Action) {}
     void CreateAnimationCurves();
 
-    Keys mBubbleAnim;
-    Keys mFadeInAndOutAnim;
-    Keys mShakeAnim;
+    Engine::Curve mBubbleAnim;
+    Engine::Curve mFadeInAndOutAnim;
+    Engine::Curve mShakeAnim;
     Ref<Engine::Image> imgTest;
     Ref<SceneObject> transformTest;
 

@@ -53,9 +53,13 @@ void OcclusionCuller::Check() {
     }
 }
 
-void OcclusionCuller::OnLateFrame() {
+void OcclusionCuller::FindCamera() {
     if (!mainCamera) mainCamera = Camera::Main();
     initialized = static_cast<bool>(mainCamera);
+}
+
+void OcclusionCuller::OnLateFrame() {
+    FindCamera();
     if (initialized) Check();
 }
 

@@ -27,8 +27,10 @@ public:
     bool initialized = false;
 
 private:
+    void OnStarted() override { FindCamera(); }
     void OnLateFrame() override;
     void OnDeactivated() override;
+    void FindCamera();
 
     static inline Ref<OcclusionCuller> mInstance;
     Vec3 mLastCamPos;

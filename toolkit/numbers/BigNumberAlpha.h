@@ -30,3 +30,6 @@ inline BigNumberAlpha ToBigNumber(float pNumber) {
 
 }  // namespace BigNumberAlphaExtension
 }  // namespace Utilities
+
+using Utilities::BigNumberAlpha;
+namespace BigNumberAlphaExtension = Utilities::BigNumberAlphaExtension;

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
-namespace Utilities {
+namespace Utilities::Common {
 
 /// The copies of one template: those handed out, and hidden ones that are ready for use. Copies
 /// that are destroyed from outside are forgotten.
@@ -28,6 +28,7 @@ public:
 
     T& Template() const { return *mTemplate; }
     SceneObject* Parent() const { return mParent.Get(); }
+    SceneObject* parent() const { return Parent(); }
     const std::string& Name() const { return mName; }
     const List& ActiveList() const { return mActiveList; }
     const List& InactiveList() const { return mInactiveList; }
@@ -201,4 +202,4 @@ private:
     List mInactiveList;
 };
 
-}  // namespace Utilities
+}  // namespace Utilities::Common

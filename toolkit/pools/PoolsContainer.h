@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "toolkit/pools/CustomPool.h"
 
-namespace Utilities {
+namespace Utilities::Common {
 
 /// A pool for each template. It remembers where each copy came from, so that one can be given
 /// back without naming its template.
@@ -111,4 +111,4 @@ private:
     std::map<int, int> idOfAllClones;
 };
 
-}  // namespace Utilities
+}  // namespace Utilities::Common

@@ -2,6 +2,7 @@
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/authoring/DebugDrawHandles.h"
 #include "toolkit/authoring/DoSomething.h"
+#include "toolkit/authoring/SimpleFX.h"
 
 using namespace Engine;
 using namespace Utilities;
@@ -30,6 +31,20 @@ TEST_F(Authoring, AGridIsBuiltColumnByColumn) {
     EXPECT_THAT(
         DebugDrawHandles::BuildGridNodes({10, 1, 0}, 2, 2, 2, true),
         testing::ElementsAre(Vec3(9, 1, -1), Vec3(9, 1, 1), Vec3(11, 1, -1), Vec3(11, 1, 1)));
+}
+
+TEST_F(Authoring, TheFirstEffectsComponentStaysAndNeverFinishesAnEffect) {
+    LoadObjects(R"({"name": "First", "components": [
+                       {"type": "SimpleFX", "mShakeAnim": [[0, 0], [1, 4]]}]},
+                   {"name": "Second", "components": [{"type": "SimpleFX"}]})");
+    Step();
+    EXPECT_ANY_THROW(Find("Second"));
+    SimpleFX& effects = *SimpleFX::instance();
+    EXPECT_EQ(effects.mShakeAnim.At(1), 4);
+    effects.CreateAnimationCurves();
+    EXPECT_EQ(effects.mShakeAnim.At(0.25f), 1.1f);
+    effects.Bubble(Find("First"), Vec3(2), 0, Noting("x"));
+    EXPECT_EQ(Timeline(2), "..");
 }
 
 }  // namespace

@@ -41,4 +41,17 @@ TEST_F(Culling, FollowsTheCameraButTestsAStaticObjectOnlyOnce) {
     EXPECT_FALSE(shown("Static"));
 }
 
+TEST_F(Culling, GoesOnWithTheNextCameraWhenItsOwnIsDestroyed) {
+    LoadObjects(R"({"name": "Culler", "components": [{"type": "OcclusionCuller"}]},
+        {"name": "Camera", "components": [{"type": "Camera"}]},
+        {"name": "Ahead", "position": [0, 0, 5], "components": [{"type": "SpriteRenderer"},
+            {"type": "OcclusionCulledRenderer", "isStatic": false, "renderers": ["."]}]})");
+    Step();
+    Find("Camera").Destroy();
+    Step();
+    Make<Camera>().Object().SetEuler({0, 180, 0});
+    Step();
+    EXPECT_FALSE(Find<SpriteRenderer>("Ahead").IsEnabled());
+}
+
 }  // namespace

@@ -80,6 +80,15 @@ TEST_F(ToolkitLayout, ARootKeepsToTheSafeAreaUnlessAnEdgeIsFixed) {
     const Rect shown = Find<RectTransform>("Row").ScreenRect();
     EXPECT_THAT(shown.min, IsNear(Vec2(80, 20), 0.01f));
     EXPECT_THAT(shown.max, IsNear(screen.Size(), 0.01f));
+
+    auto& area = Find<ScreenSafeArea>("Row");
+    area.root->SetAnchors(Vec2(0), Vec2(1));
+    area.fixedTop = false;
+    area.CheckSafeArea();
+    EXPECT_EQ(area.root->Size(), Find<RectTransform>("Canvas").Size() - Vec2(0, 15));
+    EXPECT_THAT(log.Take(Log::Level::Info),
+                testing::ElementsAre(testing::EndsWith(
+                    "Offset Top: (width:20, height:5)\nOffset Bottom: (width:-40, height:-10)")));
 }
 
 TEST_F(ToolkitLayout, AProgressBarScalesTheSpriteBelowItsBackground) {

@@ -1,8 +1,10 @@
+#include "engine/scene/Templates.h"
+#include "framework/helpers/IdComponent.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/pools/PoolsContainer.h"
 
 using namespace Engine;
-using namespace Utilities;
+using namespace Utilities::Common;
 
 namespace {
 
@@ -70,6 +72,15 @@ TEST_F(Pools, AContainerTakesEachCopyBackIntoItsOwnPool) {
     EXPECT_EQ(pools.Get(red).InactiveList().size(), 2u);
     EXPECT_EQ(&pools.Spawn(blue), &placed);
     EXPECT_EQ(pools.FindComponent(shot.Object()), &shot);
+}
+
+TEST_F(Pools, AStoredTemplateOutlivesTheSceneOfItsPool) {
+    WriteAsset("shot.json", R"({"name": "Shot", "components": [{"type": "IdComponent"}]})");
+    const Ref<SceneObject> stored = Service<Templates>().Load("shot.json");
+    CustomPool<Kavo::IdComponent> pool(*stored, 1, nullptr, true, "", true);
+    EXPECT_TRUE(pool.Spawn().IsLive());
+    LoadObjects("");
+    EXPECT_TRUE(stored && stored->IsTemplate() && stored->IsActive());
 }
 
 }  // namespace
