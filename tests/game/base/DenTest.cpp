@@ -100,6 +100,10 @@ TEST_F(LevelBoard, APreviewOpenedWhileAnotherFillsDoesNotMixTheirRows) {
     Den().ShowPopUpMision("Living_Room_09_old", "Gus", nullptr, 1);
     Run(0.5s);
     EXPECT_THAT(Missions(), ElementsAre("Suck blood (0/100)", "Fill the jar (0/100)"));
+
+    Den().ShowPopUpMision("Attic", "Nobody", nullptr, 99);
+    Run(0.5s);
+    EXPECT_THAT(Missions(), testing::IsEmpty());
 }
 
 TEST_F(DenTest, TheSettingsOpenAndAreFoundByTheirPath) {
