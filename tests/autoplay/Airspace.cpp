@@ -15,7 +15,7 @@ namespace {
 constexpr int kShellLayer = 10;
 constexpr LayerMask kSolidLayers = LayerMask::Of({0, 8, 9, kShellLayer});
 constexpr float kBodyRadius = 0.22f;
-constexpr float kDangerMargin = 0.5f;
+constexpr float kMargin = 0.5f;
 constexpr float kDraughtDanger = 40;
 constexpr float kZoneDanger = 4;
 constexpr float kProbeSpacing = 0.25f;
@@ -34,9 +34,17 @@ struct CellHash {
     }
 };
 
+/// What is at a point.
+struct Air {
+    /// The mosquito fits, with a little to spare.
+    bool isOpen = true;
+    bool isNearSolid = false;
+    /// 0 in safe air, more in a camera's zone or a light, and most in a draught.
+    float danger = 0;
+};
+
 struct Node {
-    /// For each unit flown through it; 0 when it is solid.
-    float toll = 0;
+    Air air{};
     float cost = INFINITY;
     Cell previous{};
     bool settled = false;
@@ -49,6 +57,20 @@ struct Candidate {
     bool operator<(const Candidate& other) const { return estimate > other.estimate; }
 };
 
+Air Probe(const Vec3& point) {
+    std::vector<Ref<Collider>> found;
+    Physics::SphereOverlaps(point, kMargin, found, kSolidLayers, Triggers::Include);
+    Air air;
+    for (const Ref<Collider>& collider : found) {
+        const std::string& tag = collider->Object().tag;
+        if (tag == "Obstacle") air.danger += kDraughtDanger;
+        if (tag == "CCTV" || tag == "DrainLight") air.danger += kZoneDanger;
+        air.isNearSolid |= !collider->isTrigger;
+    }
+    air.isOpen = !air.isNearSolid || !Physics::SphereOverlaps(point, kBodyRadius, kSolidLayers);
+    return air;
+}
+
 bool IsFlyable(const Vec3& way) {
     return std::abs(way.y) <= kSteepestSlope * glm::length(Flat(way));
 }
@@ -58,7 +80,7 @@ std::vector<Vec3> SearchGrid(const Vec3& from, const Vec3& goal, float reach) {
     const auto place = [&](const Cell& cell) { return from + Vec3(cell) * kCellSize; };
     const auto left = [&](const Cell& cell) { return glm::distance(place(cell), goal); };
 
-    std::unordered_map<Cell, Node, CellHash> nodes{{Cell(0), {.toll = 1, .cost = 0}}};
+    std::unordered_map<Cell, Node, CellHash> nodes{{Cell(0), {.cost = 0}}};
     std::priority_queue<Candidate> frontier;
     frontier.push({0, Cell(0)});
     Cell nearest(0);
@@ -75,15 +97,19 @@ std::vector<Vec3> SearchGrid(const Vec3& from, const Vec3& goal, float reach) {
             const Vec3 point = place(cell + step);
             const auto [entry, isNew] = nodes.try_emplace(cell + step);
             Node& next = entry->second;
-            if (isNew && IsOpen(point)) next.toll = 1 + Danger(point);
-            const float cost = node.cost + next.toll * glm::length(Vec3(step)) * kCellSize;
-            if (next.toll == 0 || next.settled || cost >= next.cost) continue;
-            if (!Physics::SphereOverlaps((point + place(cell)) / 2.0f, kBodyRadius / 2,
-                                         kSolidLayers)) {
-                next.cost = cost;
-                next.previous = cell;
-                frontier.push({cost + kHaste * left(cell + step), cell + step});
+            if (isNew) next.air = Probe(point);
+            const float cost =
+                node.cost + (1 + next.air.danger) * glm::length(Vec3(step)) * kCellSize;
+            if (!next.air.isOpen || next.settled || cost >= next.cost) continue;
+            // Something thin may stand between two open cells.
+            const Vec3 between = (point + place(cell)) / 2.0f;
+            if (next.air.isNearSolid &&
+                Physics::SphereOverlaps(between, kBodyRadius / 2, kSolidLayers)) {
+                continue;
             }
+            next.cost = cost;
+            next.previous = cell;
+            frontier.push({cost + kHaste * left(cell + step), cell + step});
         }
     }
 
@@ -106,27 +132,11 @@ Bounds Room() {
     return room;
 }
 
-bool IsOpen(const Vec3& point) {
-    return !Physics::SphereOverlaps(point, kBodyRadius, kSolidLayers);
-}
-
-float Danger(const Vec3& point) {
-    std::vector<Ref<Collider>> found;
-    Physics::SphereOverlaps(point, kDangerMargin, found, LayerMask::All(), Triggers::Include);
-    float danger = 0;
-    for (const Ref<Collider>& collider : found) {
-        const std::string& tag = collider->Object().tag;
-        if (tag == "Obstacle") return kDraughtDanger;
-        if (tag == "CCTV" || tag == "DrainLight") danger = kZoneDanger;
-    }
-    return danger;
-}
-
 bool IsClear(const Vec3& from, const Vec3& to) {
     const int probes = static_cast<int>(glm::distance(from, to) / kProbeSpacing) + 1;
     for (int i = 1; i <= probes; ++i) {
         const Vec3 point = Lerp(from, to, static_cast<float>(i) / static_cast<float>(probes));
-        if (!IsOpen(point) || Danger(point) > 0) return false;
+        if (const Air air = Probe(point); !air.isOpen || air.danger > 0) return false;
     }
     return true;
 }

@@ -10,10 +10,6 @@ namespace Autoplay::Airspace {
 /// The box that holds the floor, the walls and the ceiling.
 Engine::Bounds Room();
 
-/// Whether the mosquito fits at a point, with a little to spare.
-bool IsOpen(const Vec3& point);
-/// How unwelcome a point is: 0 in safe air, more in a camera's zone or a light, most in a draught.
-float Danger(const Vec3& point);
 /// Whether a straight flight is open and safe all the way.
 bool IsClear(const Vec3& from, const Vec3& to);
 

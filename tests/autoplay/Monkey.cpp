@@ -13,7 +13,7 @@ using namespace Engine;
 namespace Autoplay {
 namespace {
 
-constexpr float kSecondsBetweenProofs = 300;
+constexpr float kSecondsBetweenProofs = 180;
 constexpr float kSecondsToProve = 900;
 constexpr float kLongestMood = 25;
 constexpr float kMostDeedsPerSecond = 20;

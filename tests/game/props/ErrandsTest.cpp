@@ -87,4 +87,18 @@ TEST_F(Errands, TheRecorderStaysAtTheTelephone) {
     }
 }
 
+TEST_F(Errands, AHumanWhoStaysInViewIsOfferedAgainAfterAProp) {
+    OpenLevel(kStudy);
+    FaceTheHuman();
+    SceneObject& jar = Find("Jar");
+    const Vec3 home = jar.Position();
+    jar.SetPosition(Player().Object().Position() - kUp * 1.3f);
+    Step(3);
+    ASSERT_FALSE(Shown(Hud().btnAction));
+    jar.SetPosition(home);
+    Step(3);
+    Tap(*Hud().btnAction);
+    EXPECT_TRUE(Player().isAttached);
+}
+
 }  // namespace
