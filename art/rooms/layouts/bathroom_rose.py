@@ -192,7 +192,7 @@ def furnish(room):
     room.put("Scales", w.scales(LILAC), -0.3, 7.1, 170)
     room.put("Slippers", c.slippers(ROSE), 4.4, 3.2, 20)
     # No mission points to the jar here, so it stands in view of the start.
-    room.put("JarStool", f.stool(1.9, MINT), 1.5, 2.6)
+    room.put("JarStool", f.stool(1.9, MINT), 2.9, 3)
     room.put("FernStand", f.stool(2, CREAM, WOOD, [c.plant(1.9, ROSE, 10)]), -8.9, 7)
 
 
@@ -201,7 +201,7 @@ def layout():
     furnish(room)
     room.spot("player", -1, 2.5, -4.8)
     room.spot("human", -3.8, 0, 3.6, 150)
-    room.spot_on("container", 1.5, 2.6, 200)
+    room.spot_on("container", 2.9, 3, 200)
     room.spot_on("cage_1", 9.1, -2.2, -90)
     room.spot("drain_light_1", 6.1, 3.5, -2.6)
     room.coins(

@@ -172,8 +172,8 @@ TEST_P(SceneRules, EachDangerHasWhatItNeeds) {
 TEST_P(SceneRules, TheHumanKeepsClearOfFurniturePropsAndTheStart) {
     const NPCAction& action = *Human().npcAction;
     const SceneObject& human = Human().Object();
-    std::vector<Vec3> calmPlaces{Player().Object().Position()};
-    for (const ItemInteract* prop : Props()) calmPlaces.push_back(ReachOf(*prop).Center());
+    std::vector<Bounds> calmBalls{Player().playerCollider->WorldBounds()};
+    for (const ItemInteract* prop : Props()) calmBalls.push_back(ReachOf(*prop));
     const auto walk = [&](Duration time) {
         Run(time);
         const Vec3 feet = human.Position();
@@ -181,7 +181,10 @@ TEST_P(SceneRules, TheHumanKeepsClearOfFurniturePropsAndTheStart) {
         for (const float height : {0.7f, 2.0f, 3.5f}) {
             EXPECT_FALSE(Physics::SphereOverlaps(feet + kUp * height, 0.6f, kRoom));
         }
-        for (const Vec3& place : calmPlaces) EXPECT_GT(glm::distance(feet, place), kSight);
+        for (const Bounds& ball : calmBalls) {
+            EXPECT_GT(glm::distance(feet, ball.Center()) - ball.Size().x / 2, kSight)
+                << testing::PrintToString(ball.Center());
+        }
     };
 
     walk(0.2s);
