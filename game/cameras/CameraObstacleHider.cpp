@@ -1,6 +1,5 @@
 #include "game/cameras/CameraObstacleHider.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 

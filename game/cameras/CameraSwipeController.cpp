@@ -6,7 +6,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
-#include "engine/render/Gl.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/ManagerEvent.h"
@@ -70,16 +69,18 @@ void CameraSwipeController::OnPhysicsStep() {
     if (!dragData || mosquito->isDead) return;
     const Vec2 drag = (*dragData - std::exchange(previousTouchPos, *dragData)) *
                       Canvas::kReferenceSize / Service<Screen>().Size();
-    if (!Flags::IsSet(Flags::kTutRotate))
+    if (!Flags::IsSet(Flags::kTutRotate)) {
         ManagerEvent::RaiseEvent(EventCMD::COMPLETE_TUTORIAL, TutorialPanel::kRotated);
+    }
 
     targetXAxis += drag.x * horizontalSensitivity;
     targetYAxis = Clamp01(targetYAxis - drag.y * verticalSensitivity);
     const float catchUp = Time::Delta() * smoothSpeed;
     freeLookCamera->xAxis = currentXAxis = Lerp(currentXAxis, targetXAxis, catchUp);
     freeLookCamera->yAxis = currentYAxis = Lerp(currentYAxis, targetYAxis, catchUp);
-    if (mosquito->isFlying && !mosquito->inHorizontalMove && !mosquito->inBackMove)
+    if (mosquito->isFlying && !mosquito->inHorizontalMove && !mosquito->inBackMove) {
         UpdateCameraRotation();
+    }
 }
 
 void CameraSwipeController::UpdateCameraRotation() {

@@ -1,7 +1,5 @@
 #include "game/cameras/FixedCameraFollow.h"
 
-#include "engine/render/Gl.h"
-
 using namespace Engine;
 
 void FixedCameraFollow::Describe(TypeBuilder<FixedCameraFollow>& type) {

@@ -1,9 +1,5 @@
 #include "game/cameras/SideCamControl.h"
 
-#include "engine/render/Gl.h"
-
-using namespace Engine;
-
 namespace Velt {
 
 void SideCamControl::SetTarget(const SceneObject& target) {

@@ -5,20 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Gl.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/events/ManagerEvent.h"
-#include "game/cameras/CameraSwipeController.h"
 #include "game/combat/CombatPanel.h"
 #include "game/combat/Weapon.h"
 #include "game/data/DataItem.h"
-#include "game/data/DataUseInGame.h"
 #include "game/effects/Replay.h"
-#include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 using namespace Pirra;

@@ -3,17 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Gl.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/effects/Vfx.h"
-#include "game/hud/UIGamePlay.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 using namespace Velt;
@@ -56,8 +49,9 @@ void CharacterFlipOnHit::Swatted() {
 void CharacterFlipOnHit::Touch(Collider& other) {
     const bool harmful = other.Object().tag == "HitPlayer";
     if (!harmful && other.Object().tag != "Obstacle") return;
-    if (!CanBeHit() || mosquito->inLobby || mosquito->isHavingShield || mosquito->inStunState)
+    if (!CanBeHit() || mosquito->inLobby || mosquito->isHavingShield || mosquito->inStunState) {
         return;
+    }
 
     const SceneObject& body = mosquito->Object();
     const Vec3 contact = body.PointToLocal(other.WorldBounds().ClosestPoint(body.Position()));

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/Singleton.h"
 #include "game/combat/ArcLineRenderer.h"
@@ -75,8 +74,9 @@ void CombatPanel::Attack() {
 
 void CombatPanel::EnableAttack(bool enabled) {
     ComponentExtension::SetActive(btnAttack, enabled);
-    if (IsLearningToThrow())
+    if (IsLearningToThrow()) {
         UIController::Hint(DataTutAction::ActionState::USE_ITEM_TO_ATTACK, btnAttack, enabled);
+    }
 }
 
 void CombatPanel::UpdatePlayerHeart() {

@@ -1,10 +1,7 @@
 #include "game/combat/ShrinkEffect.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Gl.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/RectTransform.h"
 
 using namespace Engine;
 

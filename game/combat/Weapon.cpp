@@ -1,5 +1,4 @@
 #include "game/combat/Weapon.h"
-
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 

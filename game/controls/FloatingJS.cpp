@@ -1,7 +1,4 @@
 #include "game/controls/FloatingJS.h"
-
-#include "engine/render/Gl.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Engine;

@@ -1,7 +1,5 @@
 #include "game/controls/JoystickFree.h"
 
-#include "engine/render/Gl.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasTweens.h"
 #include "engine/ui/OnScreenStick.h"

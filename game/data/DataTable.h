@@ -23,8 +23,9 @@ public:
             const auto asset =
                 co_await Kavo::ManagerAsset::LoadAssetAsync<Engine::TextAsset>(Row::kKey);
             auto rows = asset ? Kavo::JsonHelper::GetJsonList<Row>(asset->text) : std::nullopt;
-            if (!rows)
+            if (!rows) {
                 throw Engine::ContentError(std::string(Row::kKey) + ": the table cannot be read");
+            }
             // Another load may have ended meanwhile, and its rows are already in use.
             if (listData().empty()) listData() = std::move(*rows);
         }
@@ -43,8 +44,9 @@ public:
     /// The same for callers that cannot go on without the row: the task then fails.
     static Task<const Row*> Require(int id) {
         const Row* row = co_await GetDataByID(id);
-        if (!row)
+        if (!row) {
             throw Engine::ContentError(std::string(Row::kKey) + ": no row " + std::to_string(id));
+        }
         co_return row;
     }
 

@@ -4,10 +4,8 @@
 
 #include "engine/storage/Preferences.h"
 
-namespace Velt {
-
 /// The first-run and tutorial flags of the preferences store.
-namespace Flags {
+namespace Velt::Flags {
 
 inline constexpr std::string_view kFirstPlay = "FirstPlay";
 inline constexpr std::string_view kFirstSuck = "FirstSuck";
@@ -24,6 +22,4 @@ inline void Set(std::string_view flag) {
     Engine::Preferences::SetInt(flag, 1);
 }
 
-}  // namespace Flags
-
-}  // namespace Velt
+}  // namespace Velt::Flags

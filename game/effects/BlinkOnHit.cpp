@@ -13,8 +13,9 @@ void BlinkOnHit::Describe(TypeBuilder<BlinkOnHit>& type) {
 }
 
 void BlinkOnHit::OnCreated() {
-    for (const Material& material : skinnedMesh->materials)
+    for (const Material& material : skinnedMesh->materials) {
         originalColors.push_back(material.color);
+    }
 }
 
 void BlinkOnHit::TriggerBlink() {
@@ -25,6 +26,7 @@ void BlinkOnHit::TriggerBlink() {
 Routine BlinkOnHit::Blink() {
     for (Material& material : skinnedMesh->materials) material.color = blinkColor;
     co_await Seconds{blinkDuration};
-    for (size_t i = 0; i < originalColors.size(); ++i)
+    for (size_t i = 0; i < originalColors.size(); ++i) {
         skinnedMesh->materials.at(i).color = originalColors[i];
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Gl.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Velt {

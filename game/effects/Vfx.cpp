@@ -1,6 +1,5 @@
 #include "game/effects/Vfx.h"
 
-#include "engine/render/Gl.h"
 #include "framework/helpers/Ez.h"
 
 using namespace Engine;

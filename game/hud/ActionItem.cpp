@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Gl.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/data/DataTutAction.h"
@@ -15,13 +13,7 @@
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/level/GameManager.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
 using namespace Engine;
@@ -76,8 +68,9 @@ const Ref<JustButton>& ActionItem::OfferedButton() const {
 }
 
 void ActionItem::UpdateStatus() {
-    for (const auto& button : {btnUse, btnBuy, btnFree})
+    for (const auto& button : {btnUse, btnBuy, btnFree}) {
         ComponentExtension::SetActive(button, button == OfferedButton());
+    }
     ComponentExtension::SetActive(imgAmount, GetAmount() > 0);
     txtAmount->SetText(fmt::format("x{}", GetAmount()));
     txtPrice->color = kWhite;
@@ -90,8 +83,9 @@ void ActionItem::Use() {
         --Saved().FindItem(currentID)->amount;
         DataUseInGame::SaveData();
     }
-    if (!Flags::IsSet(Flags::kFirstPickItem))
+    if (!Flags::IsSet(Flags::kFirstPickItem)) {
         UIController::EndHint(DataTutAction::ActionState::USE_ITEM);
+    }
     UpdateStatus();
 }
 

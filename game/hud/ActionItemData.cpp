@@ -1,5 +1,4 @@
 #include "game/hud/ActionItemData.h"
-
 #include "engine/ui/Sprite.h"
 
 using namespace Engine;

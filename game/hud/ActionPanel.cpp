@@ -1,10 +1,8 @@
 #include "game/hud/ActionPanel.h"
 
-#include "engine/render/Gl.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasTweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Singleton.h"
 #include "game/data/DataTutAction.h"
 #include "game/data/Flags.h"

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/render/Gl.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "framework/helpers/Ez.h"
 #include "game/data/Flags.h"
 #include "game/hud/MissionGamePlay.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 
@@ -74,8 +65,9 @@ void ExpandableList::SwapMission(MissionGamePlay& row) {
 
 void ExpandableList::ShowRows() {
     arrowImage->sprite = isExpanded ? arrowUp : arrowDown;
-    for (const auto& row : listItems)
+    for (const auto& row : listItems) {
         row->Object().SetActive(isExpanded || row == listItems.front());
+    }
 }
 
 }  // namespace Velt

@@ -8,13 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/hud/ExpandableList.h"
-#include "game/hud/UIGamePlay.h"
-#include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 using namespace Kavo;

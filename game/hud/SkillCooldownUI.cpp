@@ -1,9 +1,7 @@
 #include "game/hud/SkillCooldownUI.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Gl.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUseInGame.h"
 #include "game/level/GameManager.h"

@@ -1,7 +1,6 @@
 #include "game/hud/TargetIndicator.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -73,8 +72,9 @@ Vec2 TargetIndicator::OutOfRangeindicatorPositionB(const Vec2& point) const {
 void TargetIndicator::targetOutOfSight(bool outOfSight, const Vec2& position) {
     OffScreenTargetIndicator->Object().SetActive(outOfSight);
     txtDis->Object().SetActive(outOfSight);
-    if (outOfSight)
+    if (outOfSight) {
         OffScreenTargetIndicator->Object().SetEuler(rotationOutOfSightTargetindicator(position));
+    }
 }
 
 Vec3 TargetIndicator::rotationOutOfSightTargetindicator(const Vec2& position) const {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,18 +20,12 @@
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/minigames/ElectricPanel.h"
 #include "game/minigames/PuzzlePipePanel.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/ItemInteract.h"
 #include "game/props/MisionCage.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
 using namespace Engine;
@@ -199,8 +192,9 @@ void UIController::UpdatePlayerHeart() {
 }
 
 void UIController::ShowHearts(const std::vector<Ref<Image>>& hearts, int health) {
-    for (size_t i = 0; i < hearts.size(); ++i)
+    for (size_t i = 0; i < hearts.size(); ++i) {
         ComponentExtension::SetActive(hearts[i], std::cmp_less(i, health));
+    }
 }
 
 void UIController::SetN(int value) {

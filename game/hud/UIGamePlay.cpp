@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/events/ManagerEvent.h"
@@ -95,8 +94,9 @@ void UIGamePlay::UnActiveIndicator() {
 }
 
 void UIGamePlay::ShowMision(bool isShow) {
-    if (!listmissionGamePlay.empty())
+    if (!listmissionGamePlay.empty()) {
         listmissionGamePlay.front()->Object().Parent()->SetActive(isShow);
+    }
 }
 
 void UIGamePlay::ShowPopUpSetting() {

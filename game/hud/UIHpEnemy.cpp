@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Gl.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"

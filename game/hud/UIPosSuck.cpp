@@ -1,15 +1,8 @@
 #include "game/hud/UIPosSuck.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/humans/PosSuck.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 

@@ -2,7 +2,6 @@
 
 #include "game/humans/NPCAction.h"
 #include "game/humans/NPCBase.h"
-#include "game/player/PlayerControl.h"
 
 namespace Kavo {
 

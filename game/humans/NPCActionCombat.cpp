@@ -6,17 +6,12 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/ManagerEvent.h"
 #include "framework/helpers/Ez.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
-#include "game/data/DataUseInGame.h"
-#include "game/hud/UIController.h"
 #include "game/humans/AttackSpray.h"
 #include "game/humans/CheckMosquitoInRange.h"
 #include "game/humans/NPCAction.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 
@@ -96,8 +91,9 @@ void NPCAction::ChaseEnemy(const Vec3& point) {
 
 void NPCAction::FaceMosquito() {
     const Vec3 offset = ToMosquito();
-    if (glm::dot(offset, offset) > 0.001f)
+    if (glm::dot(offset, offset) > 0.001f) {
         Tweens::Rotate(Object(), LookRotation(offset), kFaceSeconds);
+    }
 }
 
 void NPCAction::StartAttack() {

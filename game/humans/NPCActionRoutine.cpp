@@ -1,17 +1,9 @@
-
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Gl.h"
 #include "game/data/DataUseInGame.h"
-#include "game/hud/UIGamePlay.h"
 #include "game/humans/DataBuild.h"
 #include "game/humans/NPCAction.h"
 #include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 

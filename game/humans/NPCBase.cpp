@@ -4,9 +4,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Gl.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataItem.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataSuck.h"
@@ -20,15 +17,9 @@
 #include "game/humans/PosSuck.h"
 #include "game/level/Definite.h"
 #include "game/level/GameManager.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
 #include "game/level/StatGame.h"
 #include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/ItemInteract.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;

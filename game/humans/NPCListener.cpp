@@ -1,5 +1,4 @@
 #include "game/humans/NPCListener.h"
-
 #include "game/humans/NPCAction.h"
 
 using namespace Engine;

@@ -2,9 +2,7 @@
 
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Volume.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/Singleton.h"
@@ -14,13 +12,7 @@
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/humans/Enemy.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
 using namespace Engine;

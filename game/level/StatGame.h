@@ -2,9 +2,7 @@
 
 #include "engine/core/Time.h"
 
-namespace Velt {
-
-namespace StatGame {
+namespace Velt::StatGame {
 
 /// Seconds in which the sucking bar must be filled.
 inline constexpr float timeHand = 8;
@@ -16,6 +14,4 @@ inline float timeL() {
     return Engine::Time::Delta() * TIME_SCALE;
 }
 
-}  // namespace StatGame
-
-}  // namespace Velt
+}  // namespace Velt::StatGame

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
@@ -13,7 +11,6 @@
 #include "game/level/GameManager.h"
 #include "game/level/MissionManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 

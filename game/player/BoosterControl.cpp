@@ -1,15 +1,8 @@
 #include "game/player/BoosterControl.h"
 
-#include "engine/particles/ParticleSystem.h"
-#include "engine/render/Gl.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
-#include "game/data/DataUseInGame.h"
 #include "game/effects/Replay.h"
-#include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 using namespace Velt;

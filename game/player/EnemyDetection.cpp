@@ -3,19 +3,13 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
-#include "game/data/DataUseInGame.h"
 #include "game/hud/APILogic.h"
 #include "game/hud/UIController.h"
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 using namespace Velt;
@@ -60,8 +54,9 @@ bool EnemyDetection::IsInView(const Enemy& enemy) const {
     const Vec3 offset = enemy.Object().Position() - mosquito->Position();
     if (glm::length(offset) > maxRange) return false;
     if (glm::length(Flat(offset)) >= kOverhead &&
-        Angle(Flat(offset), mosquito->Forward()) > coneAngle)
+        Angle(Flat(offset), mosquito->Forward()) > coneAngle) {
         return false;
+    }
     const auto* body = enemy.Object().GetInChildren<SkinnedMeshRenderer>();
     return body && body->IsVisible();
 }
@@ -92,8 +87,9 @@ void EnemyDetection::Report(const Enemy& enemy, bool isInRange) {
 }
 
 bool EnemyDetection::IsEnemyInCameraView(const SceneObject& enemy) const {
-    if (glm::distance(enemy.Position(), mainCamera->Object().Position()) < kTooCloseToMiss)
+    if (glm::distance(enemy.Position(), mainCamera->Object().Position()) < kTooCloseToMiss) {
         return true;
+    }
     return APILogic::IsInScreen(enemy, *mainCamera) &&
            mainCamera->WorldToViewport(enemy.Position()).z > 0;
 }

@@ -2,20 +2,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/combat/ArcLineRenderer.h"
 #include "game/combat/Weapon.h"
 #include "game/data/DataUseInGame.h"
-#include "game/humans/Enemy.h"
 #include "game/level/StatGame.h"
 #include "game/player/BoosterControl.h"
 #include "game/player/EnemyDetection.h"
-#include "game/props/ItemInteract.h"
 
 using namespace Engine;
 using namespace Velt;

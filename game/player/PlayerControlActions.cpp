@@ -1,11 +1,6 @@
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Gl.h"
 #include "engine/tween/Tweens.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/GameData.h"
 #include "game/data/IDs.h"
@@ -14,15 +9,8 @@
 #include "game/humans/Enemy.h"
 #include "game/level/Definite.h"
 #include "game/level/GameManager.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/player/BoosterControl.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/ItemInteract.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;

@@ -5,16 +5,11 @@
 #include "engine/cameras/RigBrain.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Gl.h"
 #include "framework/events/ManagerEvent.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"
-#include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialPanel.h"
 
 using namespace Engine;
@@ -53,8 +48,9 @@ void PlayerControl::OnPhysicsStep() {
 
 void PlayerControl::Move(float x, float y) {
     isFlying = true;
-    if (!Flags::IsSet(Flags::kTutMove))
+    if (!Flags::IsSet(Flags::kTutMove)) {
         ManagerEvent::RaiseEvent(EventCMD::COMPLETE_TUTORIAL, TutorialPanel::kMoved);
+    }
     inHorizontalMove = std::abs(x) > std::abs(y);
     if (std::abs(y) > std::abs(x)) inBackMove = y < 0;
 

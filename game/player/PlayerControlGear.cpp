@@ -1,8 +1,4 @@
-
-#include "engine/particles/ParticleSystem.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/combat/Weapon.h"
 #include "game/data/DataUseInGame.h"
@@ -15,8 +11,9 @@ using namespace Velt;
 void PlayerControl::Invisible(bool active, float time) {
     isInvisible = active;
     for (const auto& mesh : listMosquitoMesh) {
-        for (Material& material : mesh->materials)
+        for (Material& material : mesh->materials) {
             material.shader = active ? invisibleShader : originalShader;
+        }
     }
     if (SceneObject* flame = outfit.Flame(Saved())) flame->SetActive(!active);
     if (!active) return;

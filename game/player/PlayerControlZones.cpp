@@ -3,16 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "framework/events/ManagerEvent.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
-#include "game/data/DataUseInGame.h"
 #include "game/hud/UIController.h"
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/ItemInteract.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 

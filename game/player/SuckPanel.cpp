@@ -6,8 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/events/ManagerEvent.h"
-#include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/IDs.h"
 #include "game/hud/UIController.h"
@@ -69,8 +67,9 @@ void SuckPanel::HandleTap() {
     tapHand->SetActive(false);
     if (!countdown_.Running()) {
         countdown_ = Start(CountDown());
-        if (!player.currentEnemy->Npc().IsDead())
+        if (!player.currentEnemy->Npc().IsDead()) {
             ManagerEvent::RaiseEvent(EventCMD::START_COUNT_TIME);
+        }
     }
     if (!std::exchange(isSucking, true)) player.SuckBlood(true, false);
     if (!std::exchange(isTapping, true)) {

@@ -3,14 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/IDs.h"
-#include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 

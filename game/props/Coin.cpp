@@ -1,19 +1,13 @@
 #include "game/props/Coin.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Gl.h"
 #include "framework/pools/Extends.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/GameData.h"
 #include "game/effects/Vfx.h"
 #include "game/hud/UIGamePlay.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 

@@ -1,6 +1,5 @@
 #include "game/props/Fan.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Tweener.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/effects/Replay.h"

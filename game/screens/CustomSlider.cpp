@@ -1,15 +1,10 @@
 #include "game/screens/CustomSlider.h"
 
-#include "engine/render/Gl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cameras/CameraSwipeController.h"
-#include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/GameData.h"
-#include "game/hud/UIController.h"
-#include "game/level/GameManager.h"
-#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 

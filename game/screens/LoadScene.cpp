@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/render/Gl.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "framework/driver/ManagerGame.h"

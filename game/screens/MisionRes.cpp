@@ -2,17 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Gl.h"
 #include "engine/ui/Text.h"
 #include "game/hud/MissionGamePlay.h"
-#include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
 #include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
-#include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 
 using namespace Engine;
 

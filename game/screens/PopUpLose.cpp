@@ -3,25 +3,18 @@
 #include <utility>
 
 #include "engine/animation/CutoutCharacter.h"
-#include "engine/render/Gl.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasTweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/DataUseInGame.h"
 #include "game/hud/MissionGamePlay.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
 #include "game/level/GameManager.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/PoolGamePlay.h"
 #include "game/screens/LoadScene.h"
 #include "game/screens/MisionRes.h"
-#include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;

@@ -1,14 +1,8 @@
 #include "game/screens/PopUpSetting.h"
 
 #include "engine/core/Time.h"
-#include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
 #include "game/screens/LoadScene.h"
-#include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
 #include "toolkit/helpers/ComponentExtension.h"
 

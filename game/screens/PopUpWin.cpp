@@ -9,15 +9,9 @@
 #include "game/data/DataUseInGame.h"
 #include "game/data/GameData.h"
 #include "game/hud/MissionGamePlay.h"
-#include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
-#include "game/level/MapManager.h"
-#include "game/level/MissionManager.h"
-#include "game/level/VeltManager.h"
-#include "game/props/PoolGamePlay.h"
 #include "game/screens/LoadScene.h"
 #include "game/screens/MisionRes.h"
-#include "game/screens/UIHome.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;

@@ -1,8 +1,6 @@
 #include "game/screens/UIHome.h"
 
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/base/PopUpMision.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"

@@ -1,6 +1,5 @@
 #include "game/tutorial/TutorialPanel.h"
 
-#include "engine/render/Gl.h"
 #include "engine/ui/Image.h"
 #include "game/data/Flags.h"
 

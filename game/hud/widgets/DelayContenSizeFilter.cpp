@@ -1,6 +1,5 @@
 #include "game/hud/widgets/DelayContenSizeFilter.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 
 using namespace Engine;

@@ -1,5 +1,4 @@
 #include "game/hud/widgets/Noti.h"
-
 #include "engine/ui/Text.h"
 
 using namespace Engine;
