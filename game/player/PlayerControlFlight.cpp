@@ -9,6 +9,7 @@
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"
 #include "game/level/GameManager.h"
+#include "game/player/BoosterControl.h"
 #include "game/player/PlayerControl.h"
 #include "game/tutorial/TutorialPanel.h"
 
@@ -101,7 +102,7 @@ void PlayerControl::ApplyDragAfterDash() {
 }
 
 void PlayerControl::UpgradeSpeed() {
-    if (inLobby) speed = Saved().currentSpeed / kLobbySlowdown;
+    if (inLobby) speed = Saved().currentSpeed / kLobbySlowdown * boosterControl->SpeedFactor();
 }
 
 void PlayerControl::ChangeAnim(std::string_view name) {

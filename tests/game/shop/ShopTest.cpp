@@ -86,6 +86,14 @@ TEST_F(Shop, WhatIsBoughtIsWornSurvivesARestartAndWorksInTheLevel) {
     EXPECT_FALSE(Player().isFullBlood) << "a belly of 250 has room after one suck";
 }
 
+TEST_F(Shop, SpeedBoughtDuringABoostOutlastsIt) {
+    Enter(1000, 0);
+    Player().boosterControl->StartBooster(BoosterType::SPEED);
+    Buy("Upgrades/Speed");
+    Run(6s);
+    EXPECT_FLOAT_EQ(Player().speed, 2.25f / 3);
+}
+
 TEST_F(Shop, WithoutMoneyEveryEntryIsAGiftAndUpgradesStopAtTheTop) {
     Enter(0, 0);
     for (const auto& entry : Den().popUpUpgrade->listItems) {
