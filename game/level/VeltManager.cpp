@@ -90,6 +90,8 @@ void VeltManager::CountDownToCombat() {
 }
 
 void VeltManager::BeginCombat() {
+    // A revive during the countdown opens the combat controls early, so the fight may be over.
+    if (NPC->IsDead()) return;
     // For a dead mosquito the revive opens the combat controls.
     if (!Player().isDead) Hud().ShowCombat(true, false);
     Player().isInCombat = true;

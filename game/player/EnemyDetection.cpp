@@ -36,6 +36,8 @@ void EnemyDetection::OnFrame() {
     // During a cut scene, losing sight of the human would bring the controls back.
     if (player.inLobby || player.isAtContainer || !player.CanBeChallenged() || player.isAttached ||
         player.isFullBlood || player.isDoingCinematic) {
+        // Afterwards a human who never left the view must be offered again.
+        sendInRange = true;
         return;
     }
     for (const auto& enemy : GameManager::instance->listEnemies) {

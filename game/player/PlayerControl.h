@@ -174,7 +174,9 @@ private:
     void OnPhysicsStep() override;
     Routine Climb(const char* start, const char* loop);
 
-    Engine::Tween Dash(const Engine::Tween& sequence, const Vec3& target, Engine::Action arrive);
+    void Sting();
+    void BeginDash();
+    void Dash(const Vec3& target, Engine::Action arrive);
     void EndDash();
     Vec3 Behind(float distance) const;
     void Fall();
@@ -184,6 +186,7 @@ private:
     Routine Release();
     void EndRelease(int amount);
     Routine Recorder(Ref<ItemInteract> prop);
+    void FinishRescue();
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
@@ -201,6 +204,7 @@ private:
     double lastWatched_ = -1;
     Engine::Tween dash_;
     Vec3 dashStart_;
+    Engine::Action rescue_;
     RoutineHandle climbing_;
     RoutineHandle suckPosture_;
     RoutineHandle releasing_;

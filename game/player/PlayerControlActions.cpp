@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -132,5 +134,11 @@ Routine PlayerControl::Recorder(Ref<ItemInteract> prop) {
 }
 
 void PlayerControl::RescueCinematic(const Vec3& position, Action act) {
-    Dash(Tweens::Sequence(*this), position, std::move(act));
+    rescue_ = std::move(act);
+    BeginDash();
+    Dash(position, {this, &PlayerControl::FinishRescue});
+}
+
+void PlayerControl::FinishRescue() {
+    std::exchange(rescue_, {})();
 }

@@ -50,6 +50,8 @@ void PlayerControl::Die() {
         dash_.Kill();
         Object().SetPosition(dashStart_);
         EndDash();
+        // A cage offers itself only once, so its mission could never be finished.
+        FinishRescue();
     }
     ChangeAnim("Dead");
     rigidbody->isKinematic = true;
@@ -68,7 +70,8 @@ void PlayerControl::ShowPopupLose() {
 void PlayerControl::Revive() {
     currentHealth = kRevivedHealth;
     Object().SetRotation(rotBeforeDie);
-    if (isAttached) {
+    const bool diedAttached = isAttached;
+    if (diedAttached) {
         GameManager::instance->AttachEnemy(false);
         SoundManager::instance->ResetSound();
     }
@@ -85,37 +88,46 @@ void PlayerControl::Revive() {
     NormalPosture();
     boosterControl->StartBooster(BoosterType::SHIELD);
     hud.btnShield->Object().Require<SkillCooldownUI>().CheckAvailable();
+    // Letting go has set the fight on its way, which must not find it on the skin again.
+    if (diedAttached && currentEnemy->Npc().FightsBack())
+        GameManager::instance->SetUpBeforeCombat();
 }
 
 void PlayerControl::ParrySuccess() {
-    const Tween runUp = Tweens::Sequence(*this).Append(
-        Tweens::Move(Object(), Behind(kRunUpDistance), kDashSeconds).SetEase(Ease::InOutBounce));
-    Dash(runUp, currentEnemy->posHead->Position(),
-         {this, [] { ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC); }})
-        .AppendCallback({this, [] { CombatPanel::instance->EnableAttack(true); }});
+    BeginDash();
+    dash_ = Tweens::Move(Object(), Behind(kRunUpDistance), kDashSeconds)
+                .SetEase(Ease::InOutBounce)
+                .InPhysicsStep()
+                .OnComplete({this, &PlayerControl::Sting});
 }
 
-/// Adds a dash there and back to a sequence.
-Tween PlayerControl::Dash(const Tween& sequence, const Vec3& target, Action arrive) {
+void PlayerControl::Sting() {
+    Dash(currentEnemy->posHead->Position(),
+         {this, [] { ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC); }});
+    dash_.AppendCallback({this, [] { CombatPanel::instance->EnableAttack(true); }});
+}
+
+void PlayerControl::BeginDash() {
     dash_.Kill();
     rigidbody->isKinematic = true;
     dashStart_ = Object().Position();
+}
+
+/// To the target, and back to where `BeginDash` found it.
+void PlayerControl::Dash(const Vec3& target, Action arrive) {
     SceneObject& trail = dangerEffect->Object();
-    const auto launch = [this] {
-        dangerEffect->Object().SetPosition(Object().Position());
-        Replay(*dangerEffect);
-        animator->CrossFade("BurstSpeed", kDashFadeSeconds);
-    };
-    return dash_ =
-               sequence.InPhysicsStep()
-                   .AppendCallback({this, launch})
-                   .Append(Tweens::Move(Object(), target, kDashSeconds).SetEase(Ease::Flash))
-                   .Join(Tweens::Move(trail, target, kDashSeconds))
-                   .AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
-                   .AppendCallback(std::move(arrive))
-                   .Append(Tweens::Move(Object(), dashStart_, kDashSeconds))
-                   .Join(Tweens::Move(trail, dashStart_, kDashSeconds))
-                   .AppendCallback({this, &PlayerControl::EndDash});
+    trail.SetPosition(Object().Position());
+    Replay(*dangerEffect);
+    animator->CrossFade("BurstSpeed", kDashFadeSeconds);
+    dash_ = Tweens::Sequence(*this)
+                .InPhysicsStep()
+                .Append(Tweens::Move(Object(), target, kDashSeconds).SetEase(Ease::Flash))
+                .Join(Tweens::Move(trail, target, kDashSeconds))
+                .AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
+                .AppendCallback(std::move(arrive))
+                .Append(Tweens::Move(Object(), dashStart_, kDashSeconds))
+                .Join(Tweens::Move(trail, dashStart_, kDashSeconds))
+                .AppendCallback({this, &PlayerControl::EndDash});
 }
 
 void PlayerControl::EndDash() {

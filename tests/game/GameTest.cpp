@@ -11,6 +11,7 @@
 #include "game/level/VeltManager.h"
 #include "game/player/SuckPanel.h"
 #include "game/screens/LoadScene.h"
+#include "game/screens/PopUpLose.h"
 
 using namespace Engine;
 using namespace Velt;
@@ -78,4 +79,13 @@ void GameTest::Suck() {
 void GameTest::ProvokeFight() {
     ASSERT_TRUE(RunUntil([] { return Shown(Hud().combatPanel); }, 15s));
     Run(0.6s);
+}
+
+void GameTest::Die() {
+    while (!Player().isDead) Player().LoseHeart();
+    Run(2.6s);
+}
+
+void GameTest::Revive() {
+    Tap(*UIGamePlay::ins->popUpLose->btnRevive);
 }

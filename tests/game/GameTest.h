@@ -30,6 +30,10 @@ protected:
     void Suck();
     /// From the mosquito's place, until the combat controls are open.
     void ProvokeFight();
+    /// Takes all of the mosquito's health, and steps until the lose popup's buttons have come in.
+    void Die();
+    /// Presses the lose popup's button.
+    void Revive();
 
     static bool Shown(const Ref<SceneObject>& object) { return object->IsActiveInHierarchy(); }
     static bool Shown(const Ref<Engine::Component>& component) {

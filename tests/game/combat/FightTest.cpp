@@ -1,9 +1,9 @@
-#include "engine/scene/Scenes.h"
-#include "game/combat/ArcLineRenderer.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/CombatPanel.h"
 #include "game/combat/Weapon.h"
 #include "game/hud/ActionItem.h"
 #include "game/hud/ActionPanel.h"
+#include "game/humans/CheckMosquitoInRange.h"
 #include "game/humans/NPCAction.h"
 #include "game/level/Definite.h"
 #include "game/screens/PopUpLose.h"
@@ -14,6 +14,7 @@ namespace {
 
 using namespace Engine;
 using namespace Velt;
+using testing::AllOf, testing::Contains, testing::Gt, testing::HasSubstr, testing::Lt;
 
 class Fight : public GameTest {
 protected:
@@ -30,11 +31,6 @@ protected:
     static PopUpLose& Lose() { return *UIGamePlay::ins->popUpLose; }
 
     void Attack() { Tap(CenterOf(CombatPanel::instance->btnAttack->Object())); }
-    /// Until the lose popup's buttons have come in.
-    void Die() {
-        while (!Player().isDead) Player().LoseHeart();
-        Run(2.6s);
-    }
 };
 
 TEST_F(Fight, TheHumanWalksItsRoutineAndStopsWhileWatched) {
@@ -155,10 +151,14 @@ TEST_F(Fight, ADeadMosquitoCannotAttackAndItsStingIsCalledOff) {
     Attack();
     Run(0.4s);
     Die();
+    CombatPanel::instance->Attack();
+    Run(1s);
     EXPECT_EQ(Human().hpCurrent, 20);
 
-    Tap(*Lose().btnRevive);
+    Saved().shieldAmount = 3;
+    Revive();
     Lose().Revive();
+    EXPECT_EQ(Saved().shieldAmount, 2) << "the revive acts once";
     Run(0.5s);
     EXPECT_EQ(Player().currentHealth, 3);
     EXPECT_TRUE(Player().isHavingShield);
@@ -175,7 +175,7 @@ TEST_F(Fight, DyingOutsideItStartsNoneAndTheReviveOpensNone) {
     Die();
     Run(10s);
     EXPECT_FALSE(Player().waitingCombat || Player().isInCombat);
-    Tap(*Lose().btnRevive);
+    Revive();
     Run(0.5s);
     EXPECT_FALSE(Shown(Hud().combatPanel));
     EXPECT_TRUE(Shown(Hud().joyStick));
@@ -186,10 +186,76 @@ TEST_F(Fight, TheReviveFreesAMosquitoThatDiedAttached) {
     const Vec3 start = Player().Object().Position();
     Tap(*Hud().btnAction);
     Die();
-    Tap(*Lose().btnRevive);
+    Revive();
     EXPECT_EQ(Player().Object().Parent(), nullptr);
     EXPECT_THAT(Player().Object().Position(), IsNear(start));
+    Step(3);
+    EXPECT_TRUE(Player().waitingCombat);
+    EXPECT_FALSE(Shown(Hud().btnAction));
     ProvokeFight();
+}
+
+TEST_F(Fight, AHumanBeatenDuringTheCountdownStaysDown) {
+    FaceTheHuman();
+    ASSERT_TRUE(RunUntil([] { return Pose() == "Angry"; }));
+    Die();
+    Revive();
+    Run(0.4s);
+    Human().hpCurrent = 10;
+    Attack();
+    Run(5s);
+    EXPECT_TRUE(Human().IsDead());
+    EXPECT_FALSE(Player().isInCombat);
+    EXPECT_FALSE(Shown(Hud().combatPanel));
+}
+
+TEST_F(Fight, TheHumanTurnsRoundForItsCloseUp) {
+    FaceTheHuman();
+    Human().RotateNPC(Human().Object().Position() * 2.0f - Player().Object().Position());
+    ASSERT_TRUE(RunUntil([] { return Shown(Human().cam); }));
+    Run(0.3s);
+    const Vec3 toMosquito = Flat(Player().Object().Position() - Human().Object().Position());
+    EXPECT_LT(Angle(Human().Object().Forward(), toMosquito), 1);
+}
+
+TEST_F(Fight, AHitBeforeTheCombatPanelFirstOpensCostsAHeart) {
+    FaceTheHuman();
+    ASSERT_TRUE(RunUntil([] { return Player().isInCombat; }));
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    ProvokeFight();
+    EXPECT_TRUE(Shown(CombatPanel::instance->listImageHeart.at(2)));
+    EXPECT_FALSE(Shown(CombatPanel::instance->listImageHeart.at(3)));
+}
+
+TEST_F(Fight, ASwatZoneForgetsAMosquitoThatLeftWithItsColliderOff) {
+    FaceTheHuman(1.5f, 2);
+    ASSERT_TRUE(Human().npcAction->checkBot->isInRange);
+    Player().playerCollider->SetEnabled(false);
+    FaceTheHuman(1.5f, 7);
+    Player().playerCollider->SetEnabled(true);
+    Step(3);
+    EXPECT_FALSE(Human().npcAction->checkBot->isInRange);
+}
+
+TEST_F(Fight, TheRunUpToAStingStopsAtTheWall) {
+    Begin(2.5f, 3.5f);
+    const auto wall = Physics::FirstHit({{0, 5, 0}, -kForward}, 30);
+    ASSERT_TRUE(wall);
+    PlaceMosquito(wall->point + kForward * 0.5f, {});
+    CombatPanel::instance->Attack();
+    Run(0.3s);
+    EXPECT_THAT(Player().Object().Position().z - wall->point.z, AllOf(Gt(0), Lt(0.4f)));
+}
+
+TEST_F(Fight, AnItemWhoseTableIsUnreadableStillFliesAndStings) {
+    WriteAsset("tables/DataItem.json", "[{");
+    Begin(2.5f, 3.5f);
+    Tap(*Slot(0).btnUse);
+    Attack();
+    Run(1.5s);
+    EXPECT_EQ(Human().hpCurrent, 10);
+    EXPECT_FALSE(Player().isAttacking);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("DataItem")));
 }
 
 TEST_F(Fight, GivingUpOffersAnotherTry) {
@@ -222,6 +288,21 @@ TEST_F(Fight, AWinCannotBeLostAndPaysOnce) {
     EXPECT_EQ(Saved().level, 2);
     EXPECT_EQ(Saved().currentCoin, 100);
     EXPECT_EQ(Saved().storedBlood, 40);
+}
+
+TEST_F(Fight, AWonRoundStingsAndStopsTheClock) {
+    Begin(2.5f, 3.5f);
+    Player().Invisible(true, 10);
+    CombatPanel::instance->totalRound = 1;
+    CombatPanel::instance->StartCountDown();
+    Run(4s);
+    CombatPanel::instance->Complete();
+    Run(3s);
+    EXPECT_EQ(Human().hpCurrent, 10);
+    EXPECT_EQ(Player().currentHealth, 4);
+
+    Player().BackToNormalAfterParry();
+    EXPECT_FALSE(Player().isInCombat || Shown(Hud().combatPanel));
 }
 
 TEST_F(Fight, ALostRoundEndsInAFall) {

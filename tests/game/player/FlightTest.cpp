@@ -1,12 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/cameras/FreeLookRig.h"
-#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/cameras/CameraObstacleHider.h"
-#include "game/hud/SkillCooldownUI.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/controls/JoystickFree.h"
+#include "game/hud/WarningHand.h"
 #include "game/level/MissionManager.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/BloodContain.h"
@@ -56,6 +56,20 @@ TEST_F(Flight, ABarelyTouchedStickFliesAtFullSpeedWhereTheCameraLooksAndStopsAtO
     EXPECT_NEAR(Heading(Velocity()), 9.6f, 0.1f);
     EXPECT_LT(Velocity().y, -0.3f);
     EXPECT_NEAR(glm::length(Velocity()), 2, 1e-3);
+}
+
+TEST_F(Flight, OnlyTheFingerThatHasTheStickSendsItHome) {
+    const SceneObject& base = Hud().joyStick->Require<JoystickFree>().joyStick->Object();
+    const Vec2 home = base.Position();
+    const Vec2 thumb{120, 260};
+    Press(Vec2(200, 200), 0);
+    Press(thumb, 1);
+    Lift(0);
+    Run(0.3s);
+    EXPECT_THAT(Vec2(base.Position()), IsNear(thumb, 1));
+    Lift(1);
+    Run(0.3s);
+    EXPECT_THAT(Vec2(base.Position()), IsNear(home, 1));
 }
 
 TEST_F(Flight, ACoinCountsOnceAndIsSaved) {
@@ -178,6 +192,35 @@ TEST_F(Flight, AFailedSuckLosesAllBloodAndBringsBackTheBuzz) {
     ProvokeFight();
 }
 
+TEST_F(Flight, TheHandWarnsOnceInALevelAndAnIdleHumanCanBeSuckedAgainAtOnce) {
+    OpenLevel(3);
+    const Ref<SceneObject> hand = Service<World>().Find<WarningHand>()->model;
+    // Letting go leaves the mosquito facing this way, so the human never leaves its view.
+    const Vec3 feet = Human().Object().Position();
+    PlaceMosquito(feet + Vec3(0, 2.5f, -2), feet);
+    Run(1s);
+    for (const bool warns : {true, false}) {
+        Tap(*Hud().btnAction);
+        Step();
+        Tap(*Hud().suckPanel->btnTap);
+        Run(5.2s);
+        EXPECT_FALSE(Shown(hand));
+        Run(0.3s);
+        EXPECT_EQ(Shown(hand), warns);
+        Run(2.7s);
+        EXPECT_TRUE(Shown(Hud().infoArea)) << "no fight follows that would bring it back";
+    }
+}
+
+TEST_F(Flight, LandingRightAfterAStopKeepsTheStingingPose) {
+    FaceTheHuman();
+    Push({0, 1});
+    Lift();
+    Tap(*Hud().btnAction);
+    Run(0.8s);
+    EXPECT_EQ(Player().animator->CurrentState(0), "Sting_Start");
+}
+
 TEST_F(Flight, AFullMosquitoCannotAttach) {
     FaceTheHuman();
     Player().isFullBlood = true;
@@ -200,7 +243,10 @@ TEST_F(Flight, TheJarTakesAFullLoadWhichIsSavedAtOnceAndReportedAtTheEnd) {
     GoToTheJar();
     const Vec3 pressedAt = Position();
     Tap(*Hud().btnAction);
+    // The pouring stays with the jar that it began with.
+    Player().currentItem = nullptr;
     Run(3s);
+    EXPECT_NEAR(Hud().imgBloodfill->FillAmount(), 0.5f, 0.05f);
     EXPECT_EQ(Saved().storedBlood, 100);
     EXPECT_EQ(Progress(2), 0);
     Run(2.2s);
@@ -208,6 +254,14 @@ TEST_F(Flight, TheJarTakesAFullLoadWhichIsSavedAtOnceAndReportedAtTheEnd) {
     EXPECT_EQ(Player().currentBlood, 0);
     EXPECT_THAT(Position(), IsNear(pressedAt));
     EXPECT_NEAR(Find<MeshRenderer>("Jar/Blood").GetMaterial().GetFloat("_Fill"), 1, 0.02f);
+}
+
+TEST_F(Flight, WithNoBloodToSuckTheJarMeasuresAgainstTheBloodToFill) {
+    WriteAsset("tables/DataLevel.json",
+               R"([{"ID": 1, "ListMission": [4, 2], "ListValue": [1, 3], "BloodNPC": 20}])");
+    Restart();
+    OpenLevel(1);
+    EXPECT_EQ(Find<BloodContain>("Jar").bloodTarget, 300);
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ TEST_F(Title, PlayLeadsToTheFirstLevelOnceAndToTheBaseRoomEverAfter) {
     EXPECT_TRUE(ArriveIn(Definite::nameSceneHome));
 }
 
+TEST_F(Title, TheFirstRoomGetsTheFirstLevelsMissionsWhateverTheSaveSays) {
+    Saved().level = Saved().currentLevel = 4;
+    DataUseInGame::SaveData();
+    PressPlay();
+    ASSERT_TRUE(ArriveIn(Definite::nameScenesGamePlay.front()));
+    EXPECT_EQ(Saved().currentLevel, 1);
+    EXPECT_EQ(Saved().level, 4);
+}
+
 TEST_F(Title, ASwitchBlocksTheScreenAndIgnoresASecondOne) {
     PressPlay();
     EXPECT_FALSE(CanPress(PlayButton()));

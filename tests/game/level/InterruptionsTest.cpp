@@ -1,0 +1,148 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "game/data/Flags.h"
+#include "game/data/IDs.h"
+#include "game/hud/MissionGamePlay.h"
+#include "game/humans/Enemy.h"
+#include "game/humans/NPCAction.h"
+#include "game/level/MissionManager.h"
+#include "game/props/MisionLineElectric.h"
+#include "game/screens/PopUpLose.h"
+#include "game/screens/PopUpWin.h"
+#include "game/tutorial/TutorialPanel.h"
+#include "tests/game/GameTest.h"
+
+using namespace Engine;
+using namespace Velt;
+using Pirra::TutorialPanel;
+
+namespace {
+
+constexpr int kStudy = 2;
+constexpr int kRoseBathroom = 3;
+constexpr int kKitchen = 4;
+
+/// One thing happens in the middle of another.
+class Interruptions : public GameTest {
+protected:
+    void HoverAt(std::string_view path, const Vec3& local) {
+        const SceneObject& object = Find(path);
+        PlaceMosquito(object.PointToWorld(local), object.Position());
+        Step(3);
+    }
+};
+
+TEST_F(Interruptions, ADeathOnTheWayToACageStillOpensIt) {
+    OpenLevel(kRoseBathroom);
+    HoverAt("Cage1", {0, 0.6f, 1.1f});
+    Tap(*Hud().btnAction);
+    Die();
+    Revive();
+    Run(3s);
+    EXPECT_EQ(MissionManager::ins->GetDataMisionById(IDs::MISSION_RESCUE)->valCurrent, 1);
+    EXPECT_FALSE(Player().isAtContainer);
+}
+
+TEST_F(Interruptions, TheDeadAreNeitherDrainedNorRousedByTheEndOfAStun) {
+    OpenLevel(kRoseBathroom);
+    HoverAt("DrainLight1", {1, 0, 0});
+    Find<RigidBody>("/Mosquito").isKinematic = true;
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    Die();
+    Run(10s);
+    EXPECT_EQ(Player().currentHealth, 0);
+    EXPECT_EQ(Player().animator->CurrentState(0), "Dead");
+}
+
+TEST_F(Interruptions, ACutSceneHoldsTheMosquitoAndItsControlsUntilItEnds) {
+    OpenLevel(kKitchen);
+    auto& box = Find<MisionLineElectric>("FuseBox");
+    box.SetInteractable(true);
+    box.Done();
+    EXPECT_EQ(box.Object().Children().front()->layer, 0) << "the outline goes with the trigger";
+
+    Player().currentEnemy = Human().enemy;
+    Press(*Hud().joyStick);
+    Drag({-50, 0});
+    Step(2);
+    GameManager::instance->AfterCut();
+    const Vec3 place = Player().Object().Position();
+    Run(2.9s);
+    EXPECT_THAT(Player().Object().Position(), IsNear(place));
+    EXPECT_FALSE(Shown(Hud().joyStick));
+    Run(0.2s);
+    EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Interruptions, ACamerasWarningOutlastsLosingSightOfTheHuman) {
+    OpenLevel(kStudy);
+    Player().currentEnemy = Human().enemy;
+    HoverAt("Cctv1/Zone", {0, 0, 3});
+    Run(1s);
+    EXPECT_TRUE(Shown(Hud().warningCombat));
+}
+
+TEST_F(Interruptions, ACameraCallsNoIdleHumanAndNoneToADeadMosquito) {
+    const std::function<void()> excuses[]{
+        [] { Human().npcAction->type = NPCAction::NPC_Type::Idle; },
+        [] { Player().Die(); },
+    };
+    for (const auto& excuse : excuses) {
+        OpenLevel(kStudy);
+        excuse();
+        HoverAt("Cctv1/Zone", {0, 0, 3});
+        Run(5s);
+        EXPECT_FALSE(Player().waitingCombat || Player().isInCombat);
+    }
+}
+
+TEST_F(Interruptions, APopupThatFallsDueInThePauseLetsTimeRunAgain) {
+    for (const EventCMD due :
+         {EventCMD::ENVENT_SHOW_POP_UP_LOSE, EventCMD::EVENT_SHOW_POP_UP_WIN}) {
+        OpenLevel(1);
+        UIGamePlay& screen = *UIGamePlay::ins;
+        Tap(*screen.btnSetting);
+        ManagerEvent::RaiseEvent(due);
+        Run(2s);
+        if (due == EventCMD::EVENT_SHOW_POP_UP_WIN) {
+            Tap(*screen.popUpWin->btnClaim);
+            EXPECT_TRUE(ArriveIn(Definite::nameSceneHome));
+        } else {
+            EXPECT_TRUE(CanPress(screen.popUpLose->btnGiveUp->Object()));
+        }
+    }
+}
+
+TEST_F(Interruptions, TwoFingersOnTheActionButtonPourOnce) {
+    OpenLevel(1);
+    Player().currentBlood = 100;
+    HoverAt("Jar", {0, 1, 0.8f});
+    const Vec2 button = CenterOf(Hud().btnAction->Object());
+    Press(button, 0);
+    Press(button, 1);
+    Lift(0);
+    Lift(1);
+    Run(6s);
+    EXPECT_EQ(Saved().storedBlood, 100);
+}
+
+TEST_F(Interruptions, ProgressMadeBeforeTheTutorialEndsShowsInTheList) {
+    Open(Definite::nameScenesGamePlay.front());
+    ReportProgress(IDs::MISSION_SUCK_BLOOD, 100);
+    for (const int lesson : {TutorialPanel::kMoved, TutorialPanel::kRotated}) {
+        ManagerEvent::RaiseEvent(EventCMD::COMPLETE_TUTORIAL, lesson);
+    }
+    Run(1s);
+    EXPECT_TRUE(UIGamePlay::ins->listmissionGamePlay.at(0)->isComplete);
+}
+
+TEST_F(Interruptions, TheTutorialHandGoesWithItsButtonWhenAFightBegins) {
+    for (const auto lesson : {Flags::kTutMove, Flags::kTutRotate}) Flags::Set(lesson);
+    Open(Definite::nameScenesGamePlay.front());
+    FaceTheHuman();
+    ASSERT_TRUE(Shown(Hud().imgTutHand));
+    ASSERT_TRUE(RunUntil([] { return Player().waitingCombat; }));
+    EXPECT_FALSE(Shown(Hud().imgTutHand));
+}
+
+}  // namespace
