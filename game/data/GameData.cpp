@@ -50,6 +50,11 @@ ItemData* GameData::FindItem(int id) {
     return found == listItemHave.end() ? nullptr : &*found;
 }
 
+int GameData::AmountOf(int id) {
+    const ItemData* owned = FindItem(id);
+    return owned ? owned->amount : 0;
+}
+
 void GameData::Repair() {
     for (int* count : {&storedBlood, &currentCoin, &shieldAmount, &stealthAmount, &speedAmount}) {
         *count = std::max(*count, 0);

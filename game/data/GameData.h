@@ -24,6 +24,7 @@ struct GameData {
 
     /// Null when the player has never owned the item.
     ItemData* FindItem(int id);
+    int AmountOf(int id);
     /// Brings every value into the range in which the game can be played.
     void Repair();
 

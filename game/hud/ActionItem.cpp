@@ -54,8 +54,7 @@ void ActionItem::SetInfo(const ActionItemData& data) {
 }
 
 int ActionItem::GetAmount() const {
-    const ItemData* owned = Saved().FindItem(currentID);
-    return owned ? owned->amount : 0;
+    return Saved().AmountOf(currentID);
 }
 
 bool ActionItem::canBuy() const {

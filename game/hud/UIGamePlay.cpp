@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/ManagerEvent.h"
 #include "framework/pools/Extends.h"
-#include "game/data/DataUseInGame.h"
+#include "game/base/BalanceDisplay.h"
 #include "game/hud/MissionGamePlay.h"
 #include "game/hud/TargetIndicator.h"
 #include "game/hud/UIController.h"
@@ -68,8 +68,7 @@ Canvas& UIGamePlay::canvas() const {
 }
 
 void UIGamePlay::UpdateStat() {
-    txtCoin->SetText(std::to_string(Saved().currentCoin));
-    txtStoredBlood->SetText(std::to_string(Saved().storedBlood));
+    ShowBalances(*txtCoin, *txtStoredBlood);
 }
 
 void UIGamePlay::UpdateMision(int id) {

@@ -27,7 +27,7 @@ void MiniGameView::OnCreated() {
 }
 
 void MiniGameView::OnActivated() {
-    // The canvas and not its object, which would end the boosters' cooldowns halfway.
+    // The canvas and not its object, which would cut short whatever runs on the HUD.
     Hud().GetCanvas().SetEnabled(false);
     Player().isDoingCinematic = true;
     Player().StopMoving();

@@ -52,8 +52,7 @@ void ShopItem::OnStarted() {
 }
 
 int ShopItem::GetAmount(int id) {
-    const ItemData* owned = Saved().FindItem(id);
-    return owned ? owned->amount : 0;
+    return Saved().AmountOf(id);
 }
 
 int& ShopItem::Balance() const {

@@ -58,6 +58,12 @@ void GameTest::PlaceMosquito(const Vec3& position, const Vec3& lookingAt) {
     swipe.freeLookCamera->xAxis = swipe.currentXAxis = swipe.targetXAxis = heading;
 }
 
+void GameTest::HoverAt(std::string_view path, const Vec3& local) {
+    const SceneObject& object = Find(path);
+    PlaceMosquito(object.PointToWorld(local), object.Position());
+    Step(3);
+}
+
 void GameTest::FaceTheHuman(float height, float distance) {
     const Vec3 feet = Human().Object().Position();
     const Vec3 inwards = glm::length(feet) > 1 ? Normalized(-feet) : -kForward;

@@ -24,6 +24,8 @@ protected:
     static NPCBase& Human();
     /// Puts the mosquito somewhere, looking level at a point, with the camera behind it.
     static void PlaceMosquito(const Vec3& position, const Vec3& lookingAt);
+    /// Puts the mosquito at a point in an object's own space, looking at the object.
+    void HoverAt(std::string_view path, const Vec3& local);
     /// Hovers in the open, at a height and a distance from the human.
     void FaceTheHuman(float height = 2.5f, float distance = 3);
     /// Presses the action button at the human, then taps until the bar is full.

@@ -270,7 +270,6 @@ TEST_F(Fight, GivingUpOffersAnotherTry) {
 }
 
 TEST_F(Fight, AWinCannotBeLostAndPaysOnce) {
-    WriteAsset("scenes/Mosquito_Base.json", R"({"objects": []})");
     ReportProgress(1, 100);
     ReportProgress(9, 100);
     Run(3s);

@@ -23,14 +23,7 @@ constexpr int kRoseBathroom = 3;
 constexpr int kKitchen = 4;
 
 /// One thing happens in the middle of another.
-class Interruptions : public GameTest {
-protected:
-    void HoverAt(std::string_view path, const Vec3& local) {
-        const SceneObject& object = Find(path);
-        PlaceMosquito(object.PointToWorld(local), object.Position());
-        Step(3);
-    }
-};
+using Interruptions = GameTest;
 
 TEST_F(Interruptions, ADeathOnTheWayToACageStillOpensIt) {
     OpenLevel(kRoseBathroom);

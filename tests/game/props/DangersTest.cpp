@@ -17,12 +17,6 @@ constexpr int kWorkshop = 7;
 
 class Dangers : public GameTest {
 protected:
-    /// Puts the mosquito at a point in an object's own space.
-    void HoverAt(std::string_view path, const Vec3& local) {
-        const SceneObject& object = Find(path);
-        PlaceMosquito(object.PointToWorld(local), object.Position());
-        Step(3);
-    }
     void EnterView(const std::string& camera) { HoverAt(camera + "/Zone", {0, 0, 3}); }
     void Retreat() { HoverAt("spot_player", {}); }
     static Vec3 Aim(const std::string& camera) { return Find(camera + "/Zone").Forward(); }

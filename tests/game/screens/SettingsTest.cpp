@@ -44,7 +44,6 @@ TEST_F(SettingsPopup, TheLevelStandsStillUntilItIsClosedInAnyWay) {
 }
 
 TEST_F(SettingsPopup, HomeLeavesAPausedLevel) {
-    WriteAsset(fmt::format("scenes/{}.json", Definite::nameSceneHome), R"({"objects": []})");
     Pause();
     Tap(*Popup().btnHome);
     EXPECT_TRUE(ArriveIn(Definite::nameSceneHome));

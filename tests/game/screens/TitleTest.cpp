@@ -33,7 +33,6 @@ TEST_F(Title, PlayLeadsToTheFirstLevelOnceAndToTheBaseRoomEverAfter) {
     PressPlay();
     ASSERT_TRUE(ArriveIn(Definite::nameScenesGamePlay.front()));
 
-    WriteAsset(fmt::format("scenes/{}.json", Definite::nameSceneHome), R"({"objects": []})");
     Restart();
     Open("Title");
     PressPlay();
