@@ -92,10 +92,16 @@ Color Bitmap::At(int x, int y) const {
 }
 
 std::string Bitmap::EncodePng() const {
-    const SurfacePointer surface(
+    SurfacePointer surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                            32, width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
+    // An opaque picture is stored without its alpha.
+    bool opaque = true;
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) opaque &= pixels[alpha] == 255;
+    if (surface && opaque) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     // Room for pixels that do not compress at all.
     std::string bytes(pixels.size() * 2 + 1024, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));

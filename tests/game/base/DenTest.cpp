@@ -93,6 +93,17 @@ TEST_F(LevelBoard, APreviewListsItsOwnMissionsAndADoubleTapClosesOnlyIt) {
                 ElementsAre("Suck blood (0/200)", "Fill the jar (0/200)", "Cut the power (0/1)"));
 }
 
+TEST_F(LevelBoard, ALevelOnItsWayKeepsItsNumber) {
+    Saved().level = 2;
+    OpenDen();
+    Use("/Board");
+    Choose(2);
+    Tap(*Den().popUpMision->btnStart);
+    Den().popUpMision->SetData("Living_Room_09_old", "Gus", nullptr, 1).LoadGamePlay();
+    ASSERT_TRUE(ArriveIn("Work_Room_01"));
+    EXPECT_EQ(Saved().currentLevel, 2);
+}
+
 TEST_F(LevelBoard, APreviewOpenedWhileAnotherFillsDoesNotMixTheirRows) {
     OpenDen();
     Den().ShowPopUpMision("Map_7", "Max", nullptr, 7);

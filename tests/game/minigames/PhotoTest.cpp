@@ -49,7 +49,9 @@ TEST_F(PhotoWithPixels, ThePictureIsTheRoomAsSeenInFullSizeWithoutTheControls) {
     Shoot();
     EXPECT_TRUE(Shown(Manager().noteSaved));
     ASSERT_EQ(Pictures().size(), 1u);
-    const Bitmap photo = Bitmap::Decode(ReadFile(dataFolder.Path() / Pictures()[0]), "photo");
+    const std::string file = ReadFile(dataFolder.Path() / Pictures()[0]);
+    EXPECT_EQ(file.substr(24, 2), "\x08\x02") << "the header says 8 bits each of red, green, blue";
+    const Bitmap photo = Bitmap::Decode(file, "photo");
     ASSERT_EQ(photo.width, 1920);
     ASSERT_EQ(photo.height, 1080);
 
@@ -106,6 +108,11 @@ TEST_F(Photo, DraggingAimsFromWhereTheTripodLooks) {
     EXPECT_EQ(rig.yAxis, 0);
     Drag({0, -20});
     EXPECT_GT(rig.yAxis, 0);
+
+    const float aim = rig.xAxis;
+    Press(screen * Vec2(0.2f, 0.5f), 1);
+    Drag({0, 1}, 0);
+    EXPECT_EQ(rig.xAxis, aim) << "it must not leap from one finger to the other";
 }
 
 }  // namespace

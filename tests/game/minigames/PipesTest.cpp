@@ -79,6 +79,22 @@ TEST_F(Pipes, OnlyWhatIsStillJoinedToAnEndLightsUp) {
     EXPECT_THAT(Lit(), ElementsAre());
 }
 
+TEST_F(Pipes, TheRecursiveCheckGoesOnlyOneTileDownwards) {
+    using enum ItemPipe::Direction;
+    OpenPanel();
+    for (const auto& tile : Panel().listItemPipe) {
+        tile->listPortalFinal.clear();
+        tile->SetState(false);
+    }
+    Tile(0).listPortalFinal = {Right};
+    Tile(1).listPortalFinal = {Left, Down};
+    Tile(5).listPortalFinal = {Up, Right};
+    Tile(6).listPortalFinal = {Left};
+    Tile(0).CheckConnect();
+    Run(0.4s);
+    EXPECT_THAT(Lit(), ElementsAre(0, 1, 5));
+}
+
 TEST_F(Pipes, PipesDoNotWrapRoundTheEdge) {
     OpenPanel();
     Tile(3).listPortalFinal = {ItemPipe::Up, ItemPipe::Right};
