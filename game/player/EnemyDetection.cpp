@@ -31,8 +31,6 @@ void EnemyDetection::Describe(TypeBuilder<EnemyDetection>& type) {
 
 void EnemyDetection::OnFrame() {
     PlayerControl& player = Player();
-    // A prop takes the action button over, so a human who stays in view is offered anew after it.
-    if (player.isAtContainer) sendInRange = true;
     // During a cut scene, losing sight of the human would bring the controls back.
     if (player.inLobby || player.isAtContainer || !player.CanBeChallenged() || player.isAttached ||
         player.isFullBlood || player.isDoingCinematic) {

@@ -1,29 +1,78 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Text.h"
 #include "game/data/Flags.h"
 #include "game/data/IDs.h"
+#include "game/hud/ExpandableList.h"
 #include "game/hud/MissionGamePlay.h"
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCAction.h"
 #include "game/level/MissionManager.h"
+#include "game/minigames/ElectricPanel.h"
 #include "game/props/MisionLineElectric.h"
 #include "game/screens/PopUpLose.h"
 #include "game/screens/PopUpWin.h"
-#include "game/tutorial/TutorialPanel.h"
 #include "tests/game/GameTest.h"
 
 using namespace Engine;
 using namespace Velt;
-using Pirra::TutorialPanel;
 
 namespace {
 
 constexpr int kStudy = 2;
 constexpr int kRoseBathroom = 3;
 constexpr int kKitchen = 4;
+constexpr int kBedroom = 6;
 
 /// One thing happens in the middle of another.
 using Interruptions = GameTest;
+
+TEST_F(Interruptions, AfterADeathOrAFightAtAnyMomentOfAnErrandTheMosquitoFliesAgain) {
+    const std::pair<int, const char*> errands[]{
+        {kBedroom, "Jar"}, {kBedroom, "Wiretap"}, {kBedroom, "Cage2"}, {kKitchen, "FuseBox"}};
+    const auto dieAndRevive = [this] {
+        Die();
+        Revive();
+    };
+    const auto fightAndWin = [this] {
+        Player().currentEnemy = Human().enemy;
+        ManagerEvent::RaiseEvent(EventCMD::ENVENT_DETACH_NPC);
+        GameManager::instance->SetUpBeforeCombat();
+        ProvokeFight();
+        while (!Human().IsDead()) ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC);
+    };
+    frameTime = 0.05f;
+    for (const auto& [level, prop] : errands) {
+        for (const float moment : {0.1f, 0.5f, 2.5f}) {
+            for (const bool dies : {true, false}) {
+                SCOPED_TRACE(
+                    fmt::format("{}, {} after {} s", prop, dies ? "death" : "fight", moment));
+                OpenLevel(level);
+                Player().currentBlood = PlayerControl::kLoad;
+                HoverAt(prop,
+                        Find(prop).PointToLocal(Find<ItemInteract>(prop).posAction->Position()));
+                Tap(*Hud().btnAction);
+                if (Hud().electricPanel && Shown(Hud().electricPanel)) Hud().electricPanel->Skip();
+                Run(Duration(moment));
+                dies ? dieAndRevive() : fightAndWin();
+                Run(4s);
+
+                EXPECT_TRUE(Shown(GameManager::instance->normalRig));
+                EXPECT_TRUE(CanPress(*Hud().swipeArea));
+                EXPECT_TRUE(CanPress(UIGamePlay::ins->btnSetting->Object()));
+                EXPECT_TRUE(Player().playerCollider->IsEnabled());
+                HoverAt("spot_player", {});
+                EXPECT_FALSE(Player().isAtContainer);
+                const Vec3 start = Player().Object().Position();
+                Service<Input>().PressKey(Key::W);
+                Run(0.5s);
+                Service<Input>().ReleaseKey(Key::W);
+                EXPECT_GT(glm::distance(Player().Object().Position(), start), 0.5f);
+            }
+        }
+    }
+}
 
 TEST_F(Interruptions, ADeathOnTheWayToACageStillOpensIt) {
     OpenLevel(kRoseBathroom);
@@ -119,14 +168,11 @@ TEST_F(Interruptions, TwoFingersOnTheActionButtonPourOnce) {
     EXPECT_EQ(Saved().storedBlood, 100);
 }
 
-TEST_F(Interruptions, ProgressMadeBeforeTheTutorialEndsShowsInTheList) {
-    Open(Definite::nameScenesGamePlay.front());
-    ReportProgress(IDs::MISSION_SUCK_BLOOD, 100);
-    for (const int lesson : {TutorialPanel::kMoved, TutorialPanel::kRotated}) {
-        ManagerEvent::RaiseEvent(EventCMD::COMPLETE_TUTORIAL, lesson);
-    }
-    Run(1s);
-    EXPECT_TRUE(UIGamePlay::ins->listmissionGamePlay.at(0)->isComplete);
+TEST_F(Interruptions, AMissionListThatIsBuiltLateShowsTheProgressSoFar) {
+    OpenLevel(1);
+    ReportProgress(IDs::MISSION_SUCK_BLOOD, 40);
+    Find<ExpandableList>("Hud/Missions/List").SetUpData();
+    EXPECT_EQ(UIGamePlay::ins->listmissionGamePlay.at(0)->txtDes->GetText(), "Suck blood 40/100");
 }
 
 TEST_F(Interruptions, TheTutorialHandGoesWithItsButtonWhenAFightBegins) {
