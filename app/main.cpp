@@ -5,16 +5,19 @@
 #include "app/Options.h"
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Fatal.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Font.h"
 #include "game/GameTypes.h"
+#include "game/data/CheckTables.h"
 
 namespace {
 
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 
-void Play(const Options& options) {
+int Play(const Options& options) {
     using namespace Engine;
     const WindowSettings window{.title = "Velt",
                                 .icon = Assets::FolderOfProgram() / "sprites/ui/window_icon.svg",
@@ -24,8 +27,12 @@ void Play(const Options& options) {
     Application application({.dataFolder = options.dataDir, .seed = std::random_device()()},
                             std::make_unique<WindowPlatform>(window));
     Velt::RegisterTypes(Service<TypeRegistry>());
+    // Both would otherwise fail at each use, and the tables only once a level runs.
+    Service<Font>();
+    Velt::CheckTables();
     Service<Scenes>().LoadNow("Title");
     application.Run();
+    return Fatal::Happened() ? kFailure : 0;
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ int main(int argc, char** argv) {
         } else if (options.version) {
             fmt::print("velt {}\n", VELT_VERSION);
         } else {
-            Play(options);
+            return Play(options);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "velt: {}\n", error.what());

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Speakers.h"
 #include "engine/cameras/CameraRigs.h"
+#include "engine/core/Fatal.h"
 #include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/input/Input.h"
@@ -50,11 +51,13 @@ Application::~Application() {
 
 void Application::Run() {
     auto last = std::chrono::steady_clock::now();
-    while (!quitting_) {
+    while (!quitting_ && !Fatal::Happened()) {
         platform_->WaitForNextFrame();
         const auto now = std::chrono::steady_clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     }
+    // The game saves when it loses the focus.
+    if (Fatal::Happened()) SetFocus(false);
 }
 
 void Application::Step(float seconds, bool draw) {

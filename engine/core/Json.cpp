@@ -12,6 +12,9 @@
 namespace Engine {
 namespace {
 
+/// No length, time or factor in content comes near this, and products of a few such stay finite.
+constexpr double kLargestInContent = 1e6;
+
 /// Checks a text before it is parsed: reading and copying recurse, so depth must be bounded.
 class DepthCheck final : public nlohmann::json_sax<Json> {
 public:
@@ -84,6 +87,7 @@ std::int64_t Source::Integer(std::int64_t min, std::int64_t max) const {
 double Source::Real(double limit) const {
     if (!IsNumber()) Fail("expected a number");
     const auto number = value_->get<double>();
+    if (strict_) limit = std::min(limit, kLargestInContent);
     if (!(std::abs(number) <= limit)) Fail("the number is too large");
     return number;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Bounded.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -13,9 +14,9 @@ public:
     static void Describe(TypeBuilder<NavAgent>& type);
 
     float speed = 1.2f;
-    float acceleration = 8;
+    Bounded<float, 0> acceleration = 8;
     /// The fastest that it turns, in degrees a second.
-    float turnSpeed = 360;
+    Bounded<float, 0> turnSpeed = 360;
     float stoppingDistance = 0;
     /// Halts it; it keeps its path.
     bool isStopped = false;

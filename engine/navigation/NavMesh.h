@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Bounded.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -20,8 +21,8 @@ public:
     ~NavMesh() override;
 
     LayerMask layers = LayerMask::Of({8, 10});
-    float agentRadius = 0.7f;
-    float agentHeight = 4;
+    Bounded<float, 0, 10> agentRadius = 0.7f;
+    Bounded<float, 0, 25> agentHeight = 4;
     float floorHeight = 0;
 
     /// The floor of the mesh that became live last; null when there is none.

@@ -15,7 +15,7 @@ constexpr float kCell = 0.1f;
 /// What an agent steps over, in cells.
 constexpr int kClimb = 2;
 constexpr float kEdgeErrorCells = 1;
-constexpr float kMostCells = 16e6f;
+constexpr float kLongestSide = 200;
 constexpr int kMostPolygons = 512;
 constexpr int kSearchNodes = 2048;
 constexpr unsigned short kWalkable = 1;
@@ -31,7 +31,7 @@ void Check(bool succeeded, const char* problem = "the navigation mesh could not 
 void Rasterize(rcContext& context, std::span<const Vec3> corners, const Bounds& bounds,
                float floorHeight, rcHeightfield& field) {
     const Vec3 size = bounds.Size();
-    Check(size.x * size.z < kMostCells * kCell * kCell, "the floor is too large to navigate");
+    Check(size.x <= kLongestSide && size.z <= kLongestSide, "the floor is too large to navigate");
     Check(rcCreateHeightfield(&context, field, Cells(size.x), Cells(size.z), &bounds.min.x,
                               &bounds.max.x, kCell, kCell));
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
@@ -136,7 +136,9 @@ WalkableFloor::WalkableFloor(std::span<const Vec3> corners, const Settings& sett
 WalkableFloor::~WalkableFloor() = default;
 
 WalkableFloor::Spot WalkableFloor::Locate(const Vec3& point) const {
-    const Vec3 center = OnFloor(point);
+    // The search visits every tile within its reach, also those that do not exist.
+    const Vec3 center =
+        OnFloor(glm::clamp(point, bounds_.min - kLongestSide, bounds_.max + kLongestSide));
     const Vec3 reach = bounds_.Size() + glm::abs(center - bounds_.Center());
     const dtQueryFilter filter;
     Spot spot{0, center};

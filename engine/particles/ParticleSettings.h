@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Bounded.h"
 #include "engine/render/Gradient.h"
 
 namespace Engine {
@@ -33,10 +34,10 @@ struct ParticleSettings {
     float delay = 0;
     float duration = 1;
     /// Particles at the start of each round, for each second, and for each unit that it moves.
-    int burst = 0;
+    Bounded<int, 0, 10'000> burst = 0;
     float rate = 0;
     float ratePerUnit = 0;
-    int maxParticles = 256;
+    Bounded<int, 0, 10'000> maxParticles = 256;
 
     EmitterShape shape = EmitterShape::Sphere;
     Vec3 center;

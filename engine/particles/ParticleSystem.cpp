@@ -95,7 +95,7 @@ void ParticleSystem::Begin() {
     owed_ = 0;
     // An effect is as a rule put in its place after it has been started.
     lastPosition_.reset();
-    particles_.reserve(std::max(maxParticles, 0));
+    particles_.reserve(maxParticles);
 }
 
 void ParticleSystem::OnLateFrame() {

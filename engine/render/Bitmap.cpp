@@ -54,12 +54,20 @@ Vec2 SvgSize(std::string_view bytes) {
     return size.x > 0 ? size : Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3));
 }
 
+/// The reader of vector pictures would draw what it understands of a torn one, and say nothing.
+bool IsWhole(std::string_view bytes) {
+    if (bytes.starts_with(kPngMark)) return bytes.rfind("IEND") != std::string_view::npos;
+    const auto isText = [](unsigned char byte) { return byte >= ' ' || SDL_isspace(byte); };
+    return bytes.rfind("</svg>") != std::string_view::npos && std::ranges::all_of(bytes, isText);
+}
+
 }  // namespace
 
 Vec2 Bitmap::NativeSize(std::string_view bytes, const std::string& name) {
     const Vec2 size = bytes.starts_with(kPngMark) ? PngSize(bytes) : SvgSize(bytes);
     const auto fits = [](float side) { return side > 0 && side <= kLargestSide; };
     if (!fits(size.x) || !fits(size.y)) Fail(name, "no usable size");
+    if (!IsWhole(bytes)) Fail(name, "it is garbled or cut short");
     return size;
 }
 

@@ -82,8 +82,8 @@ private:
         const std::string shader = source.name.substr(0, source.name.find_first_of("_."));
         try {
             material.shader = Shader::Find(shader);
-        } catch (const ContentError&) {
-            file_.Fail("there is no shader \"" + shader + "\"");
+        } catch (const ContentError& error) {
+            throw ContentError(file_.Path() + ": " + error.what());
         }
         const tinygltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
         material.color = FromLinear(ToVector(base.baseColorFactor, Vec4(1)));

@@ -1,9 +1,16 @@
 #include "engine/render/Shader.h"
 
-#include "engine/core/Log.h"
+#include <fmt/core.h>
+
+#include "engine/core/Fatal.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace Engine {
+namespace {
+
+constexpr const char* kCommonPath = "shaders/Common.glsl";
+
+}  // namespace
 
 Asset<Shader> Shader::Find(std::string_view name) {
     return LoadAsset<Shader>(fmt::format("shaders/{}.glsl", name));
@@ -28,13 +35,16 @@ Shader::~Shader() = default;
 ShaderProgram* Shader::Program(bool textured) const {
     std::unique_ptr<ShaderProgram>& program = programs_[textured];
     if (program || broken_) return program.get();
-    Log::Guard(nullptr, [&] {
+    try {
         program = std::make_unique<ShaderProgram>(
             fmt::format("{}{}\n#line 1\n{}", textured ? "#define TEXTURED\n" : "",
-                        Service<Assets>().Read("shaders/Common.glsl"), source_),
-            path_);
-    });
-    broken_ = !program;
+                        Service<Assets>().Read(kCommonPath), source_),
+            fmt::format("{} (or {}, which comes before it)", path_, kCommonPath));
+    } catch (const std::runtime_error& error) {
+        broken_ = true;
+        // A fault in the common part breaks every shader, and is said once.
+        if (!Fatal::Happened()) Fatal::Report(error.what());
+    }
     return program.get();
 }
 

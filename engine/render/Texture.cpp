@@ -27,7 +27,10 @@ void TintClearPixels(Bitmap& bitmap) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    return std::make_shared<Texture>(Service<Assets>().Read(path), path, false);
+    std::string bytes = Service<Assets>().Read(path);
+    // It is decoded only when it is first drawn, which is too late to refuse the scene.
+    if (!path.ends_with(".jpg")) Bitmap::NativeSize(bytes, path);
+    return std::make_shared<Texture>(std::move(bytes), path, false);
 }
 
 Texture::Texture(std::string bytes, std::string name, bool repeats)

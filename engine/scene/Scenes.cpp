@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Fatal.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
@@ -53,7 +54,9 @@ void Scenes::Tick() {
         try {
             Advance(request);
         } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
+            // Whoever asks for a plain switch has left the old scene for good, and cannot be told.
+            const bool isSwitch = request.kind == Kind::Load && request.mode == LoadMode::Single;
+            isSwitch ? Fatal::Report(error.what()) : Log::Error("{}", error.what());
             request.operation->isDone = request.operation->failed = true;
         }
     }

@@ -9,6 +9,11 @@
 #include "engine/tween/Tweens.h"
 
 namespace Engine {
+namespace {
+
+constexpr float kShortestLoop = 1e-4f;
+
+}  // namespace
 
 float TweenState::FullLength() const {
     return delay + seconds * static_cast<float>(std::max(loops, 1));
@@ -28,8 +33,8 @@ bool TweenState::PlayTo(double time) {
             return true;
         }
         for (const Part& part : parts) part.tween->Rewind();
-        // An endless loop of no length would never catch up with the clock.
-        if (seconds <= 0) return false;
+        // An endless loop of next to no length would never catch up with the clock.
+        if (seconds < kShortestLoop) return false;
     }
     Show(timeInLoop(), loopsDone);
     return false;

@@ -62,7 +62,7 @@ void TextLayout::Set(std::string_view text, const Style& style) {
         BreakLines(style.wrap ? room.x : std::numeric_limits<float>::infinity());
         // The space above and below the letters may stick out.
         const bool fits = extent.x <= room.x && extent.y - (kLineHeight - 1) * size <= room.y;
-        if (fits || !style.shrink || size <= style.size * kSmallestShrink) break;
+        if (fits || !style.shrink || size <= std::max(style.size * kSmallestShrink, 1.0f)) break;
     }
 
     const Vec2 place = FractionOf(style.align);

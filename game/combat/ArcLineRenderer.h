@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounded.h"
 #include "engine/core/Task.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,7 +31,7 @@ public:
     Ref<SceneObject> startPoint;
     Ref<SceneObject> enemyTargetPoint;
     float attackRange = 10;
-    int segmentCount = 20;
+    Engine::Bounded<int, 2, 1000> segmentCount = 20;
     float arcHeight = 2;
     /// Half the angle of the aiming cone.
     float detectPOV = 60;

@@ -1,10 +1,7 @@
 #include "game/data/DataUseInGame.h"
 
-#include <fmt/core.h>
-
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/storage/Preferences.h"
 #include "game/Singleton.h"
@@ -20,45 +17,33 @@ struct Record {
     std::optional<GameData> data;
 };
 
-void KeepAside(const std::string& text, std::string_view problem) {
-    for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}.damaged-{}", kKey, number);
-        if (Preferences::GetString(key) == text) return;
-        if (Preferences::Has(key)) continue;
-        Preferences::SetString(key, text);
-        return Log::Warning("{}; the saved game is kept as \"{}\"", problem, key);
-    }
-}
-
-GameData Parse(const std::string& text) {
-    if (text.empty()) return {};
+GameData ReadStored() {
+    const std::string text = Preferences::GetString(kKey);
+    GameData data;
+    if (text.empty()) return data;
     try {
-        auto data = FromJson<GameData>(text, std::string(kKey));
+        const Document stored = Document::Parse(text, std::string(kKey));
+        data = ReadValue<GameData>(stored.Read(false));
         const std::string asStored = ToJson(data);
         data.Repair();
-        if (ToJson(data) != asStored) KeepAside(text, "a saved value is out of range");
-        return data;
+        if (ToJson(data) != asStored) stored.Read().Fail("a value is out of range");
+        // An unknown key may be a garbled one, whose value the next save would lose.
+        ReadValue<GameData>(stored.Read());
     } catch (const ContentError& error) {
-        KeepAside(text, error.what());
-        return {};
+        Preferences::KeepAside(kKey, error.what());
     }
-}
-
-std::string StoredText() {
-    const std::string text = Preferences::GetString(kKey);
-    const bool isNumber = Preferences::GetString(kKey, "none") != text && Preferences::Has(kKey);
-    return isNumber ? std::to_string(Preferences::GetInt(kKey)) : text;
+    return data;
 }
 
 }  // namespace
 
 GameData& DataUseInGame::gameData() {
     std::optional<GameData>& data = Service<Record>().data;
-    return data ? *data : data.emplace(Parse(StoredText()));
+    return data ? *data : data.emplace(ReadStored());
 }
 
 void DataUseInGame::LoadData() {
-    Service<Record>().data = Parse(StoredText());
+    Service<Record>().data = ReadStored();
 }
 
 void DataUseInGame::SaveData() {

@@ -11,8 +11,8 @@ namespace Velt {
 namespace {
 
 template <class Row>
-std::vector<Row> ReadTable(const std::string& name) {
-    const std::string path = "tables/" + name + ".json";
+std::vector<Row> ReadTable() {
+    const std::string path = Row::kPath;
     auto rows = Kavo::JsonHelper::GetJsonList<Row>(LoadAsset<TextAsset>(path)->text);
     if (!rows) throw ContentError(path + ": the table cannot be read");
     return std::move(*rows);
@@ -45,8 +45,8 @@ void DataBuild::OnCreated() {
 }
 
 void DataBuild::Init() {
-    listActionDifinite() = ReadTable<ActionDifinite>("ActionDifinite");
-    listNPCActionDefinite() = ReadTable<NPCActionDefinite>("NPCAction");
+    listActionDifinite() = ReadTable<ActionDifinite>();
+    listNPCActionDefinite() = ReadTable<NPCActionDefinite>();
 }
 
 }  // namespace Velt

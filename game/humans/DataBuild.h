@@ -9,6 +9,7 @@ namespace Velt {
 
 /// A step of a routine: go to a place of the room, strike a pose and stay.
 struct ActionDifinite {
+    static constexpr const char* kPath = "tables/ActionDifinite.json";
     static void Describe(Engine::TypeBuilder<ActionDifinite>& type);
 
     int idAction = 0;
@@ -20,6 +21,7 @@ struct ActionDifinite {
 
 /// The routine of one level's human.
 struct NPCActionDefinite {
+    static constexpr const char* kPath = "tables/NPCAction.json";
     static void Describe(Engine::TypeBuilder<NPCActionDefinite>& type);
 
     int idNPC = 0;

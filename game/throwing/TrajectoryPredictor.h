@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounded.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "game/throwing/ThrowProperties.h"
@@ -19,9 +20,9 @@ public:
 
     /// The one on its own object, unless set.
     Ref<Engine::LineRenderer> trajectoryLine;
-    int maxPoints = 50;
+    Engine::Bounded<int, 0, 1000> maxPoints = 50;
     /// Steps that are tested for a hit beyond the end of the line.
-    int addPoint = 0;
+    Engine::Bounded<int, 0, 1000> addPoint = 0;
     /// Seconds of flight from one point to the next.
     float increment = 0.025f;
     /// The length of each step's ray, in steps.

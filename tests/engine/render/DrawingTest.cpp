@@ -181,7 +181,7 @@ TEST_F(Drawing, RibbonsRunThroughTheirPointsAndATrailFades) {
 TEST_F(Drawing, APictureStandsUprightAndADamagedOneIsNamedOnce) {
     WriteAsset("flag.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/>
                               <rect width="4" height="4" fill="#f00"/></svg>)");
-    WriteAsset("torn.png", Bitmap{2, 2, std::vector<std::uint8_t>(16)}.EncodePng().substr(0, 40));
+    WriteAsset("torn.png", Bitmap{2, 2, std::vector<std::uint8_t>(16)}.EncodePng().erase(40, 8));
     Show(Square("Flag", 0, "#FFF"));
     Material& material = Find<Renderer>("Flag").GetMaterial();
     material.texture = LoadAsset<Texture>("flag.svg");

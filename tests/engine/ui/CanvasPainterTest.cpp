@@ -102,7 +102,7 @@ TEST_F(CanvasPixels, TextIsOutlinedColouredAndBatchedWithSprites) {
 }
 
 TEST_F(CanvasPixels, ADamagedSpriteIsNamedOnceAndTheRestIsDrawn) {
-    WriteAsset("cut.png", Service<Assets>().Read("sprites/skins/skin1.png").substr(0, 100));
+    WriteAsset("cut.png", Service<Assets>().Read("sprites/skins/skin1.png").erase(100, 100));
     ShowImage(R"("sprite": "cut.png"}, {"type": "Image", "color": "#F00")");
     ExpectError("cut.png");
     EXPECT_THAT(Pixel(160, 90), IsColor(kRed));

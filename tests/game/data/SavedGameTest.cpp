@@ -46,6 +46,7 @@ TEST_F(SavedGame, ABadTextIsKeptAsideAndALevelCanStillBePlayed) {
         "[]",
         R"({"level":"high"})",
         R"({"currentCoin":1e99})",
+        R"({"currentCoXn":500})",
         R"({"selectedSkin":0,"speedLevel":99,"suckLevel":-4,"currentLevel":-1,"level":-1})",
         R"({"currentCapacity":0,"currentSuck":0,"currentSpeed":1e30,"storedBlood":-5})",
     };
@@ -61,9 +62,16 @@ TEST_F(SavedGame, ABadTextIsKeptAsideAndALevelCanStillBePlayed) {
         EXPECT_EQ(Saved().storedBlood, 0);
         EXPECT_EQ(Preferences::GetString(fmt::format("gamedata.damaged-{}", ++number)), text);
     }
+}
+
+TEST_F(SavedGame, AValueOfTheWrongKindIsKeptAsideBeforeItIsReplaced) {
     Preferences::SetInt("gamedata", 41);
-    DataUseInGame::LoadData();
-    EXPECT_EQ(Preferences::GetString(fmt::format("gamedata.damaged-{}", ++number)), "41");
+    Preferences::SetString("TutMove", "yes");
+    OpenLevel(1);
+    Suck();
+    EXPECT_EQ(Preferences::GetInt("gamedata.damaged-1"), 41);
+    EXPECT_EQ(Preferences::GetString("TutMove.damaged-1"), "yes");
+    EXPECT_EQ(log.Take(Log::Level::Warning).size(), 2);
 }
 
 TEST_F(SavedGame, ABalanceNeitherWrapsNorGoesBelowZero) {
