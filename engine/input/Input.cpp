@@ -4,8 +4,6 @@ namespace Engine {
 
 namespace {
 
-using Kind = FingerEvent::Kind;
-
 /// A worn stick rests off its centre and stops short of its rim.
 constexpr float kStickRest = 0.125f;
 constexpr float kStickRim = 0.925f;
@@ -14,7 +12,7 @@ constexpr float kStickRim = 0.925f;
 
 bool Input::AnyFingerPressed() const {
     return std::ranges::any_of(frame_.fingerEvents,
-                               [](const FingerEvent& event) { return event.kind == Kind::Down; });
+                               [](const FingerEvent& event) { return event.kind == FingerEvent::Kind::Down; });
 }
 
 Vec2 Input::LeftStick() const {
@@ -25,10 +23,10 @@ Vec2 Input::LeftStick() const {
 }
 
 void Input::PressFinger(int finger, Vec2 position) {
-    if (const Touch* neverLifted = FindTouch(finger)) EndTouch(*neverLifted, Kind::Cancel);
+    if (const Touch* neverLifted = FindTouch(finger)) EndTouch(*neverLifted, FingerEvent::Kind::Cancel);
     next_.pointer = position;
     next_.touches.push_back({finger, position});
-    next_.fingerEvents.push_back({Kind::Down, finger, position});
+    next_.fingerEvents.push_back({FingerEvent::Kind::Down, finger, position});
 }
 
 void Input::MoveFinger(int finger, Vec2 position) {
@@ -39,17 +37,17 @@ void Input::MoveFinger(int finger, Vec2 position) {
 
     // A mouse reports far more often than frames come: a run of moves counts as one.
     for (auto event = next_.fingerEvents.rbegin(); event != next_.fingerEvents.rend(); ++event) {
-        if (event->kind != Kind::Move) break;
+        if (event->kind != FingerEvent::Kind::Move) break;
         if (event->finger != finger) continue;
         event->position = position;
         return;
     }
-    next_.fingerEvents.push_back({Kind::Move, finger, position});
+    next_.fingerEvents.push_back({FingerEvent::Kind::Move, finger, position});
 }
 
 void Input::LiftFinger(int finger, Vec2 position) {
     MoveFinger(finger, position);
-    if (const Touch* touch = FindTouch(finger)) EndTouch(*touch, Kind::Up);
+    if (const Touch* touch = FindTouch(finger)) EndTouch(*touch, FingerEvent::Kind::Up);
 }
 
 void Input::PressKey(Key key) {
@@ -65,7 +63,7 @@ void Input::ReleaseKey(Key key) {
 }
 
 void Input::LetGoOfAll() {
-    while (!next_.touches.empty()) EndTouch(next_.touches.front(), Kind::Cancel);
+    while (!next_.touches.empty()) EndTouch(next_.touches.front(), FingerEvent::Kind::Cancel);
     next_.released |= std::exchange(next_.held, {});
     next_.gamepadStick = {};
     virtualStick_ = {};
@@ -84,7 +82,7 @@ Touch* Input::FindTouch(int finger) {
     return found == next_.touches.end() ? nullptr : &*found;
 }
 
-void Input::EndTouch(Touch touch, Kind kind) {
+void Input::EndTouch(Touch touch, FingerEvent::Kind kind) {
     next_.fingerEvents.push_back({kind, touch.finger, touch.position});
     std::erase_if(next_.touches, [&](const Touch& other) { return other.finger == touch.finger; });
 }

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kCell = 0.1f;
+constexpr float kCellSize = 0.1f;
 /// What an agent steps over, in cells.
 constexpr int kClimb = 2;
 constexpr float kEdgeErrorCells = 1;
@@ -21,7 +21,7 @@ constexpr int kSearchNodes = 2048;
 constexpr unsigned short kWalkable = 1;
 
 int Cells(float length) {
-    return static_cast<int>(std::ceil(length / kCell - 1e-3f));
+    return static_cast<int>(std::ceil(length / kCellSize - 1e-3f));
 }
 
 void Check(bool succeeded, const char* problem = "the navigation mesh could not be built") {
@@ -33,10 +33,10 @@ void Rasterize(rcContext& context, std::span<const Vec3> corners, const Bounds& 
     const Vec3 size = bounds.Size();
     Check(size.x <= kLongestSide && size.z <= kLongestSide, "the floor is too large to navigate");
     Check(rcCreateHeightfield(&context, field, Cells(size.x), Cells(size.z), &bounds.min.x,
-                              &bounds.max.x, kCell, kCell));
+                              &bounds.max.x, kCellSize, kCellSize));
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         const bool carries = std::ranges::all_of(corners.subspan(i, 3), [&](const Vec3& corner) {
-            return std::abs(corner.y - floorHeight) <= kClimb * kCell;
+            return std::abs(corner.y - floorHeight) <= kClimb * kCellSize;
         });
         Check(rcRasterizeTriangle(&context, &corners[i].x, &corners[i + 1].x, &corners[i + 2].x,
                                   carries ? RC_WALKABLE_AREA : RC_NULL_AREA, field, kClimb));
@@ -88,10 +88,10 @@ std::unique_ptr<dtNavMesh> ToDetour(const rcPolyMesh& polygons,
     source.nvp = polygons.nvp;
     source.walkableHeight = settings.agentHeight;
     source.walkableRadius = settings.agentRadius;
-    source.walkableClimb = kClimb * kCell;
+    source.walkableClimb = kClimb * kCellSize;
     rcVcopy(source.bmin, polygons.bmin);
     rcVcopy(source.bmax, polygons.bmax);
-    source.cs = source.ch = kCell;
+    source.cs = source.ch = kCellSize;
 
     unsigned char* data = nullptr;
     int size = 0;
@@ -110,8 +110,8 @@ WalkableFloor::WalkableFloor(std::span<const Vec3> corners, const Settings& sett
     bounds_ = {corners[0], corners[0]};
     for (const Vec3& corner : corners) bounds_.Include(corner);
     // Half a cell, so that the floor lies clear of the border between two layers of cells.
-    bounds_.min.y = height_ - (kClimb + 0.5f) * kCell;
-    bounds_.max.y = height_ + settings.agentHeight + kCell;
+    bounds_.min.y = height_ - (kClimb + 0.5f) * kCellSize;
+    bounds_.max.y = height_ + settings.agentHeight + kCellSize;
 
     rcContext context(false);
     rcHeightfield field;

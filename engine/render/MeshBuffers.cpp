@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-enum Input : GLuint { kPosition, kNormal, kUv, kColor };
+enum ShaderInput : GLuint { kPosition, kNormal, kUv, kColor };
 
 /// In degrees of the faces that meet there.
 constexpr float kSlightestCorner = 5;

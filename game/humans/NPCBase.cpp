@@ -31,7 +31,7 @@ namespace {
 constexpr float kSecondsUntilWarning = 3;
 constexpr float kWarningSeconds = 2;
 constexpr float kDetachSeconds = 0.5f;
-constexpr float kStunSeconds = 2;
+constexpr float kHumanStunSeconds = 2;
 constexpr float kFallSeconds = 2;
 constexpr int kStingDamage = 10;
 
@@ -199,7 +199,7 @@ void NPCBase::Stun(const Payload& thrownItem) {
         npcAction->PlayAnimOnce("Stun");
         stateNPC = STATE_NPC::DO_NOTHING;
         managerTimer.RemoveTimer("delayStun");
-        managerTimer.Set("delayStun", kStunSeconds,
+        managerTimer.Set("delayStun", kHumanStunSeconds,
                          {this, [this] { stateNPC = STATE_NPC::COMBAT; }});
     } else {
         Die();

@@ -31,7 +31,7 @@ constexpr float kDashSeconds = 0.3f;
 constexpr float kDashFadeSeconds = 0.1f;
 constexpr float kSecondsUntilFall = 0.5f;
 constexpr float kFallDistance = 5;
-constexpr float kFallSeconds = 0.25f;
+constexpr float kDeathFallSeconds = 0.25f;
 
 }  // namespace
 
@@ -167,11 +167,11 @@ void PlayerControl::Fall() {
     const Vec3 behind = Behind(kFallDistance);
     Tweens::Sequence(*this)
         .InPhysicsStep()
-        .Append(Tweens::Move(Object(), behind, kFallSeconds))
-        .Join(Tweens::Move(smoke, behind, kFallSeconds))
+        .Append(Tweens::Move(Object(), behind, kDeathFallSeconds))
+        .Join(Tweens::Move(smoke, behind, kDeathFallSeconds))
         .AppendCallback({this, cutToFall})
-        .Append(Tweens::Move(Object(), deadTargetPos->Position(), kFallSeconds))
-        .Join(Tweens::Move(smoke, deadTargetPos->Position(), kFallSeconds))
+        .Append(Tweens::Move(Object(), deadTargetPos->Position(), kDeathFallSeconds))
+        .Join(Tweens::Move(smoke, deadTargetPos->Position(), kDeathFallSeconds))
         .OnComplete({this, &PlayerControl::Die});
 }
 

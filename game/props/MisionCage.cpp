@@ -11,7 +11,7 @@ namespace Velt {
 namespace {
 
 constexpr float kOpeningSeconds = 1;
-constexpr float kCameraSeconds = 2;
+constexpr float kCageCameraSeconds = 2;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void MisionCage::Action() {
 
 void MisionCage::ShowEscape() {
     camAction->SetActive(true);
-    managerTimerCam.Set("camAction", kCameraSeconds,
+    managerTimerCam.Set("camAction", kCageCameraSeconds,
                         {this, [this] { camAction->SetActive(false); }});
 }
 

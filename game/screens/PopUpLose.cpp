@@ -24,7 +24,7 @@ namespace {
 
 constexpr Vec2 kOfferOffScreen{-2200, 221};
 constexpr Vec2 kOfferOnScreen{0, 221};
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kLoseSlideSeconds = 0.5f;
 constexpr float kPopSeconds = 0.4f;
 
 }  // namespace
@@ -72,7 +72,7 @@ void PopUpLose::ShowInit(const std::vector<Ref<MissionGamePlay>>& listMission) {
 void PopUpLose::OfferRevive() {
     imgRevive->SetAnchoredPosition(kOfferOffScreen);
     Tweens::Sequence(*this)
-        .Append(Tweens::Anchor(*imgRevive, kOfferOnScreen, kSlideSeconds).SetEase(Ease::Flash))
+        .Append(Tweens::Anchor(*imgRevive, kOfferOnScreen, kLoseSlideSeconds).SetEase(Ease::Flash))
         .Append(Tweens::Scale(btnRevive->Object(), 1, kPopSeconds).SetEase(Ease::OutBack))
         .Append(Tweens::Scale(btnGiveUp->Object(), 1, kPopSeconds).SetEase(Ease::OutBack));
 }

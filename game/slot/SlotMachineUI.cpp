@@ -29,7 +29,7 @@ constexpr float kSettleSeconds = 1;
 constexpr float kLightsSeconds = 2.5f;
 constexpr float kSweepFrom = -1920;
 constexpr float kSweepSeconds = 0.2f;
-constexpr float kPopSeconds = 0.25f;
+constexpr float kPrizePopSeconds = 0.25f;
 constexpr float kPopScale = 1.2f;
 
 /// A stamp that cannot be read must not hold the spins back for good.
@@ -220,10 +220,10 @@ void SlotMachineUI::ShowReward() {
     Tweens::Sequence(*this)
         .Append(Tweens::AnchorX(*rewardRainbow, 0, kSweepSeconds).SetEase(Ease::InFlash))
         .AppendCallback(show(rewardTitle))
-        .Append(Tweens::Scale(*rewardTitle, 1, kPopSeconds))
+        .Append(Tweens::Scale(*rewardTitle, 1, kPrizePopSeconds))
         .AppendCallback(show(rewardItem))
-        .Append(Tweens::Scale(*rewardItem, kPopScale, kPopSeconds))
-        .Append(Tweens::Scale(*rewardItem, 1, kPopSeconds))
+        .Append(Tweens::Scale(*rewardItem, kPopScale, kPrizePopSeconds))
+        .Append(Tweens::Scale(*rewardItem, 1, kPrizePopSeconds))
         .OnComplete(show(btnClaim->Object()));
 }
 
