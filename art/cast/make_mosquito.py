@@ -18,17 +18,20 @@ def wing_material():
 def add_skin(rig, number, skin):
     group = scene.node(f"Skin{number}", parent=rig.object, active=number == 1)
     rig.skin(scene.node(f"Body{number}", body.body(skin).scale(UNIT), parent=group))
-    rig.skin(scene.node(f"Belly{number}", body.belly(skin, 0).scale(UNIT), parent=group,
-                        morphs={"Full": body.belly(skin, 1).scale(UNIT)}))
+    rig.skin(
+        scene.node(f"Belly{number}",
+                   body.belly(skin, 0).scale(UNIT), parent=group,
+                   morphs={"Full": body.belly(skin, 1).scale(UNIT)}))
     rig.skin(scene.node(f"Wings{number}", body.wings(skin).scale(UNIT), wing_material(), group))
 
 
 def add_outfit(rig):
+
     def wear(name, mesh, bone, look="Lit"):
         rig.attach(scene.node(name, mesh.scale(UNIT), look, active=False), bone)
 
-    for i, parts in enumerate(zip(outfit.jet_packs(), outfit.flames(), outfit.capacity_items(),
-                                  outfit.hats()), 1):
+    for i, parts in enumerate(
+            zip(outfit.jet_packs(), outfit.flames(), outfit.capacity_items(), outfit.hats()), 1):
         wear(f"JetPack{i}", parts[0], "Thorax")
         wear(f"Flame{i}", parts[1], "Exhaust", material("Unlit_flame", blend=True))
         wear(f"Capacity{i}", parts[2], "Thorax")
@@ -36,11 +39,10 @@ def add_outfit(rig):
     wear("NormalHat", outfit.normal_hat(), "Head")
     # The game leaves its origin where the mosquito hovered, which is this far above the pad.
     device = recorder().scale(0.12).turn(y=180).at(y=-0.11)
-    rig.attach(scene.node("Recorder", device, at=(0, -0.01, 0.1), active=False),
-               "Thorax")
+    rig.attach(scene.node("Recorder", device, at=(0, -0.01, 0.1), active=False), "Thorax")
     rig.attach(scene.node("Missile", at=(0, -0.065, 0.09)), "Thorax")
-    scene.node("Shield", outfit.shield().scale(UNIT), material("Unlit_shield", blend=True),
-               active=False)
+    scene.node("Shield",
+               outfit.shield().scale(UNIT), material("Unlit_shield", blend=True), active=False)
 
 
 def make_player():
@@ -53,8 +55,7 @@ def make_player():
         rig.clip(name, seconds, lambda t: clips.scaled(pose_at(t), UNIT), rate=clips.RATE)
     scene.export("models/mosquito.glb")
 
-    rig.pose({"Head": (0, 10, 8), "Abdomen": (22, -26, 0),
-              **clips.both(Wing=(0, -8, 10))})
+    rig.pose({"Head": (0, 10, 8), "Abdomen": (22, -26, 0), **clips.both(Wing=(0, -8, 10))})
     for number in range(1, len(looks) + 1):
         picture.icon(scene.ASSETS / f"sprites/skins/skin{number}.png", 256, outline=0.012, yaw=34,
                      pitch=8, margin=1.08, show=[f"Skin{number}"], hide=["Skin1"] * (number > 1))

@@ -35,7 +35,9 @@ def material(name="Lit", blend=False, double_sided=False, texture=None):
 def image(name, width, height, pixel):
     """An embedded PNG; pixel(u, v) gives sRGB red, green, blue and alpha from 0 to 1."""
     result = bpy.data.images.new(name, width, height, alpha=True)
-    result.pixels = [channel for y in range(height) for x in range(width)
-                     for channel in pixel((x + 0.5) / width, (y + 0.5) / height)]
+    result.pixels = [
+        channel for y in range(height) for x in range(width)
+        for channel in pixel((x + 0.5) / width, (y + 0.5) / height)
+    ]
     result.pack()
     return result

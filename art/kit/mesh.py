@@ -83,8 +83,8 @@ class Mesh:
 
     def banded(self, *bands, axis=1):
         """Repaints in crisp bands: each (start, colour) holds from there on along an axis."""
-        return self.paint_faces(
-            lambda p: next((colour for start, colour in bands[::-1] if p[axis] > start), None))
+        return self.paint_faces(lambda p: next(
+            (colour for start, colour in bands[::-1] if p[axis] > start), None))
 
     def gradient(self, low, high, axis=1):
         """Paints from one colour to another along an axis (0, 1 or 2)."""
@@ -109,9 +109,10 @@ class Mesh:
             areas.append(area.normalized())
             for i in face:
                 touching.setdefault(places[i], []).append((areas[-1], area))
-        return [[sum((area for unit, area in touching[places[i]] if unit.dot(own) > CREASE),
-                     own * 1e-12).normalized() for i in face]
-                for face, own in zip(self.faces, areas)]
+        return [[
+            sum((area for unit, area in touching[places[i]] if unit.dot(own) > CREASE),
+                own * 1e-12).normalized() for i in face
+        ] for face, own in zip(self.faces, areas)]
 
     def occluded(self, reach, strength=0.55, by=None, rays=32):
         """Darkens the points that the mesh itself (or `by`) hems in within `reach`."""
@@ -121,8 +122,10 @@ class Mesh:
         for face, corners in zip(self.faces, self.corner_normals()):
             for i, normal in zip(face, corners):
                 normals[i] += normal
-        fan = [transform(turn=(0, 0, 137.5 * i)) @ Vector((sqrt(u), 0, sqrt(1 - u)))
-               for i, u in enumerate((i + 0.5) / rays for i in range(rays))]
+        fan = [
+            transform(turn=(0, 0, 137.5 * i)) @ Vector((sqrt(u), 0, sqrt(1 - u)))
+            for i, u in enumerate((i + 0.5) / rays for i in range(rays))
+        ]
         colours = []
         for point, normal, colour in zip(self.points, normals, self.colours):
             frame = normal.to_track_quat("Z", "Y")

@@ -27,7 +27,7 @@ def linear(colour):
     if not isinstance(colour, str):
         return (*colour, 1.0)[:4]
     *rgb, alpha = (byte / 255 for byte in bytes.fromhex((colour[1:] + "FF")[:8]))
-    return (*(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in rgb), alpha)
+    return (*(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055)**2.4 for c in rgb), alpha)
 
 
 def mix(first, second, amount):

@@ -53,13 +53,13 @@ def icon(path, size, outline=0.018, **view):
     """Writes a transparent PNG with the interface's outline."""
     pixels = shot(size, **view)
     offsets = [(round(outline * size * sin(tau * i / 24)),
-                round(outline * size * cos(tau * i / 24)))
-               for i in range(24)]
+                round(outline * size * cos(tau * i / 24))) for i in range(24)]
     backing = numpy.ones_like(pixels) * [*(byte / 255 for byte in bytes.fromhex(PLUM[1:])), 1]
     backing[..., 3] = numpy.max([numpy.roll(pixels[..., 3], o, (0, 1)) for o in offsets], 0)
     # What is see-through shows white behind it, not the dark outline.
-    inside = numpy.min([numpy.roll(pixels[..., 3], o, (0, 1))
-                        for o in ((2, 2), (2, -2), (-2, 2), (-2, -2))], 0) > 0.05
+    inside = numpy.min(
+        [numpy.roll(pixels[..., 3], o, (0, 1))
+         for o in ((2, 2), (2, -2), (-2, 2), (-2, -2))], 0) > 0.05
     backing[inside, :3] = 1
     save(path, _over(pixels, backing))
 
@@ -95,11 +95,14 @@ def _is_shown(node, show, hide):
 
 def _fit(view):
     graph = bpy.context.evaluated_depsgraph_get()
-    nodes = [node.evaluated_get(graph) for node in bpy.context.scene.objects
-             if node.type == "MESH" and not node.hide_render]
+    nodes = [
+        node.evaluated_get(graph) for node in bpy.context.scene.objects
+        if node.type == "MESH" and not node.hide_render
+    ]
     to_view = view.inverted()
-    points = numpy.array([to_view @ (node.matrix_world @ vertex.co)
-                          for node in nodes for vertex in node.data.vertices])
+    points = numpy.array([
+        to_view @ (node.matrix_world @ vertex.co) for node in nodes for vertex in node.data.vertices
+    ])
     low, high = Vector(points.min(0)), Vector(points.max(0))
     return view @ ((low + high) / 2), high - low
 
@@ -142,7 +145,8 @@ def _shade(material, sun):
     alpha = source("Alpha")
     if material.use_backface_culling:
         alpha = add("Math", alpha, geometry["Backfacing"], operation="SUBTRACT").outputs[0]
-    surface = add("MixShader", alpha, add("BsdfTransparent").outputs[0],
+    surface = add("MixShader", alpha,
+                  add("BsdfTransparent").outputs[0],
                   add("Emission", colour).outputs[0])
     add("OutputMaterial", surface.outputs[0], target="CYCLES").is_active_output = True
     return added

@@ -11,6 +11,7 @@ from .space import matrix_to_blender, point_to_blender, smoothstep, transform, t
 
 
 class Rig:
+
     def __init__(self, bones, name="Rig"):
         """`bones` maps a name to (parent, head) or (parent, head, tail), parents first.
 
@@ -82,13 +83,15 @@ def morph_clip(node, name, keys):
     action = bpy.data.actions.new(name)
     for morph in node.data.shape_keys.key_blocks.keys()[1:]:
         _key(action, f'key_blocks["{morph}"].value', list(keys),
-             [(weights.get(morph, 0),) for weights in keys.values()])
+             [(weights.get(morph, 0), ) for weights in keys.values()])
     _store(node.data.shape_keys, name, action)
 
 
 def blend(first, second, amount):
-    return {key: _value(first, key) * (1 - amount) + _value(second, key) * amount
-            for key in {*first, *second}}
+    return {
+        key: _value(first, key) * (1 - amount) + _value(second, key) * amount
+        for key in {*first, *second}
+    }
 
 
 def layered(*poses):
@@ -120,9 +123,11 @@ def _value(pose, key):
 
 def _corners(values, first, last, tolerance):
     """Indices from `first` up to `last` of the evenly timed samples that a curve needs."""
+
     def error(i):
         t = (i - first) / (last - first)
-        return max(abs(a + (b - a) * t - v) for a, b, v in zip(values[first], values[last], values[i]))
+        return max(
+            abs(a + (b - a) * t - v) for a, b, v in zip(values[first], values[last], values[i]))
 
     if not tolerance or last - first < 2:
         return list(range(first, last))

@@ -28,8 +28,8 @@ def reset():
     bpy.context.scene.render.fps = 60
 
 
-def node(name, mesh=None, material="Lit", parent=None, at=(0, 0, 0), turn=(0, 0, 0),
-         morphs=None, uv=None, **scene_data):
+def node(name, mesh=None, material="Lit", parent=None, at=(0, 0, 0), turn=(0, 0, 0), morphs=None,
+         uv=None, **scene_data):
     """Adds a node, which is an empty if it has no mesh, and returns its Blender object.
 
     `at` and `turn` are relative to the parent. `material` is a material or its name. `morphs`
@@ -56,8 +56,11 @@ def node(name, mesh=None, material="Lit", parent=None, at=(0, 0, 0), turn=(0, 0,
 
 
 def box_collider(center, size):
-    return {"type": "BoxCollider", "center": [round(c, 3) for c in center],
-            "size": [round(c, 3) for c in size]}
+    return {
+        "type": "BoxCollider",
+        "center": [round(c, 3) for c in center],
+        "size": [round(c, 3) for c in size]
+    }
 
 
 def export(path, **options):

@@ -17,8 +17,8 @@ def loft(rings, colour, caps=True):
         is_tip = all((Vector(p) - Vector(ring[0])).length < 1e-7 for p in ring)
         rows.append([len(points) + (0 if is_tip else i) for i in range(len(ring))])
         points += ring[:1] if is_tip else ring
-    faces = [(low[i - 1], low[i], high[i], high[i - 1])
-             for low, high in zip(rows, rows[1:]) for i in range(len(low))]
+    faces = [(low[i - 1], low[i], high[i], high[i - 1]) for low, high in zip(rows, rows[1:])
+             for i in range(len(low))]
     if caps:
         faces += [rows[0][::-1], rows[-1]]
     faces = [tuple(dict.fromkeys(face)) for face in faces]
@@ -67,8 +67,9 @@ def box(size, colour, bevel=0, steps=1):
     solid = bmesh.new()
     bmesh.ops.create_cube(solid, size=1, matrix=Matrix.Diagonal(size).to_4x4())
     if bevel:
-        bmesh.ops.bevel(solid, geom=solid.edges[:], offset=min(bevel, min(size) * 0.49),
-                        segments=steps, profile=0.5, affect="EDGES")
+        bmesh.ops.bevel(solid, geom=solid.edges[:], offset=min(bevel,
+                                                               min(size) * 0.49), segments=steps,
+                        profile=0.5, affect="EDGES")
     solid.verts.index_update()
     return Mesh.of([v.co for v in solid.verts],
                    [tuple(v.index for v in face.verts) for face in solid.faces], colour)
@@ -78,9 +79,11 @@ def spline(points, steps=4):
     """A smooth curve through points of any dimension, in `steps` pieces between each two."""
     points = [Vector(p) for p in points]
     padded = [2 * points[0] - points[1], *points, 2 * points[-1] - points[-2]]
-    return [b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
-            for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:])
-            for t in (i / steps for i in range(steps))] + points[-1:]
+    return [
+        b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+        for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:])
+        for t in (i / steps for i in range(steps))
+    ] + points[-1:]
 
 
 def tube(path, radius, colour, sides=6, steps=1):
@@ -92,8 +95,10 @@ def tube(path, radius, colour, sides=6, steps=1):
         ahead = knots[min(i + 1, len(knots) - 1)].xyz - knots[max(i - 1, 0)].xyz
         frame = heading.rotation_difference(ahead).to_matrix() @ frame
         heading = ahead
-        rings.append([knot.xyz + frame @ Vector((sin(a), 0, cos(a))) * max(0, knot.w)
-                      for a in (tau * j / sides for j in range(sides))])
+        rings.append([
+            knot.xyz + frame @ Vector((sin(a), 0, cos(a))) * max(0, knot.w)
+            for a in (tau * j / sides for j in range(sides))
+        ])
     return loft(rings, colour)
 
 
@@ -114,10 +119,12 @@ def extrude(outline, depth, colour, bevel=0):
     outline = anticlockwise(outline)
     layers = [(outline, -depth / 2), (outline, depth / 2)]
     if bevel:
-        inner = [p + (after - before).normalized().orthogonal() * bevel for before, p, after
-                 in zip(outline[-1:] + outline, outline, outline[1:] + outline[:1])]
-        layers = [(inner, -depth / 2), (outline, bevel - depth / 2),
-                  (outline, depth / 2 - bevel), (inner, depth / 2)]
+        inner = [
+            p + (after - before).normalized().orthogonal() * bevel
+            for before, p, after in zip(outline[-1:] + outline, outline, outline[1:] + outline[:1])
+        ]
+        layers = [(inner, -depth / 2), (outline, bevel - depth / 2), (outline, depth / 2 - bevel),
+                  (inner, depth / 2)]
     return loft([[(*p, z) for p in ring] for ring, z in layers], colour)
 
 
@@ -135,15 +142,15 @@ def star(outer, inner, tips=5):
 
 def heart(radius, sides=16):
     """An outline with its tip down."""
-    return [(radius * sin(a) ** 3,
+    return [(radius * sin(a)**3,
              radius * (13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a)) / 16)
             for a in (tau * i / sides for i in range(sides))]
 
 
 def bolt(height):
     """The outline of a flash of lightning."""
-    return [(x * height, y * height) for x, y in
-            ((-0.14, 0.5), (0.28, -0.08), (0.03, -0.08), (0.14, -0.5), (-0.28, 0.1), (-0.03, 0.1))]
+    return [(x * height, y * height) for x, y in ((-0.14, 0.5), (0.28, -0.08), (0.03, -0.08),
+                                                  (0.14, -0.5), (-0.28, 0.1), (-0.03, 0.1))]
 
 
 def drop(radius):
@@ -156,8 +163,7 @@ def rounded(width, height, radius, steps=3):
     """The outline of a rectangle with round corners."""
     corners = ((1, 1), (-1, 1), (-1, -1), (1, -1))
     return [(x * (width / 2 - radius) + radius * cos(a),
-             y * (height / 2 - radius) + radius * sin(a))
-            for quarter, (x, y) in enumerate(corners)
+             y * (height / 2 - radius) + radius * sin(a)) for quarter, (x, y) in enumerate(corners)
             for a in (pi / 2 * (quarter + i / steps) for i in range(steps + 1))]
 
 

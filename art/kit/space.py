@@ -10,7 +10,7 @@ TO_GAME = TO_BLENDER.inverted()
 
 def triple(value):
     """A vector from three numbers, or from one that stands for all three."""
-    return Vector((value,) * 3 if isinstance(value, (int, float)) else value)
+    return Vector((value, ) * 3 if isinstance(value, (int, float)) else value)
 
 
 def rotation(degrees):

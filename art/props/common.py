@@ -22,10 +22,10 @@ def two_faced(mesh):
 
 def padlock(colour, keyhole):
     """1 wide, about the centre of its body."""
-    hole = (sheet(oval(0.12, sides=8), keyhole).at(y=0.08)
-            + sheet(oval(0.06, 0.2, 4), keyhole).at(y=-0.1))
-    return (box((1, 0.8, 0.36), colour, 0.1) + hole.at(z=0.19)
-            + torus(0.3, 0.08, colour, 8, 4).turn(x=90).at(y=0.45))
+    hole = (sheet(oval(0.12, sides=8), keyhole).at(y=0.08) +
+            sheet(oval(0.06, 0.2, 4), keyhole).at(y=-0.1))
+    return (box((1, 0.8, 0.36), colour, 0.1) + hole.at(z=0.19) +
+            torus(0.3, 0.08, colour, 8, 4).turn(x=90).at(y=0.45))
 
 
 def marker(symbol, colour, at):

@@ -29,19 +29,19 @@ def _streaks(u, v):
 def fan():
     hub = (0, 1.02, 0.12)
     foot = lathe([(0.44, 0), (0.46, 0.05), (0.4, 0.12), (0.16, 0.19), (0.08, 0.28)], TEAL, 14)
-    buttons = join(cylinder(0.04, 0.06, colour, 6).at(0, 0.12, 0.31).turn(y=angle)
-                   for angle, colour in ((-24, CREAM), (0, CREAM), (24, TOMATO)))
+    buttons = join(
+        cylinder(0.04, 0.06, colour, 6).at(0, 0.12, 0.31).turn(y=angle)
+        for angle, colour in ((-24, CREAM), (0, CREAM), (24, TOMATO)))
     neck = tube([(0, 0.2, 0), (0, 0.55, -0.1), (0, 0.9, -0.2)], 0.065, CREAM, 8)
     motor = lathe([(0, -0.52), (0.14, -0.48), (0.21, -0.34), (0.21, -0.14), (0.1, -0.08)], TEAL, 12)
     rib = tube([(0.15, -0.14, 0), (0.46, -0.12, 0), (0.57, 0, 0), (0.46, 0.14, 0), (0.1, 0.2, 0)],
                0.009, WHITE, 3)
-    guard = (rib.around(14) + torus(0.57, 0.028, TEAL, 28, 4)
-             + dome((0.13, 0.05, 0.13), TOMATO, 10, 2).at(y=0.19))
+    guard = (rib.around(14) + torus(0.57, 0.028, TEAL, 28, 4) + dome(
+        (0.13, 0.05, 0.13), TOMATO, 10, 2).at(y=0.19))
     solid("Stand", foot + buttons + neck + (motor + guard).turn(x=90).at(*hub))
 
     petal = spline([(0, 0.05), (0.15, 0.26), (0.15, 0.45), (-0.04, 0.5), (-0.17, 0.36),
-                    (-0.04, 0.08)],
-                   2)
+                    (-0.04, 0.08)], 2)
     blade = extrude(petal, 0.015, SUN).turn(y=24)
     scene.node("Blades", blade.around(4, "z") + ellipsoid(0.11, CREAM, 8, 4), at=hub)
 
@@ -60,33 +60,41 @@ def cctv():
     # The game overwrites the turns of Yaw and Tilt, so their rest directions live in other nodes.
     pivot = scene.node("Pivot", at=(0, -0.14, 0.9), turn=(0, -90, 0))
     fork = box((0.12, 0.52, 0.04), SLATE, 0.015).at(0, -0.3, 0.23)
-    yaw = scene.node("Yaw", cylinder(0.12, 0.08, SLATE, 10).at(y=-0.06) + fork.around(2)
-                     + box((0.12, 0.04, 0.48), SLATE).at(y=-0.06), parent=pivot)
+    yaw = scene.node(
+        "Yaw",
+        cylinder(0.12, 0.08, SLATE, 10).at(y=-0.06) + fork.around(2) + box(
+            (0.12, 0.04, 0.48), SLATE).at(y=-0.06), parent=pivot)
     tilt = scene.node("Tilt", parent=yaw, at=(0, -0.5, 0))
-    lens = (lathe([(0.16, 0), (0.17, 0.12), (0.125, 0.12), (0.11, 0.06)], INK, 14)
-            .turn(x=90).at(z=0.36))
-    case = (box((0.38, 0.36, 0.72), WHITE, 0.08, 2).at(z=0.03) + lens
-            + box((0.43, 0.1, 0.76), TOMATO, 0.04).at(0, 0.17, 0.15))
+    lens = (lathe([(0.16, 0), (0.17, 0.12), (0.125, 0.12), (0.11, 0.06)], INK,
+                  14).turn(x=90).at(z=0.36))
+    case = (box((0.38, 0.36, 0.72), WHITE, 0.08, 2).at(z=0.03) + lens + box(
+        (0.43, 0.1, 0.76), TOMATO, 0.04).at(0, 0.17, 0.15))
     head = solid("Head", case, parent=tilt, turn=(45, 90, 0))
-    scene.node("Lens", dome((0.115, 0.07, 0.115), TOMATO, 12, 3).gradient("#C40F2A", "#FF9A70")
-               .turn(x=90).at(z=0.42), "Unlit", head)
+    scene.node(
+        "Lens",
+        dome((0.115, 0.07, 0.115), TOMATO, 12,
+             3).gradient("#C40F2A", "#FF9A70").turn(x=90).at(z=0.42), "Unlit", head)
 
     def ring(share):
         return 0.1 + (ZONE_RADIUS - 0.1) * share, ZONE_LENGTH * share
 
     beam = lathe([ring(0), ring(0.3), ring(1)], TOMATO, 20, caps=False).paint(
         lambda p: faded("#FF2A2A", 0.14 if p.y > 3 else 0.22 if p.y > 1 else 0.45))
-    hoops = join(lathe([(r + 0.004, y) for r, y in (ring(s - 0.012), ring(s))],
-                       faded("#FF3A30", 0.5), 20, False)
-                 for s in (0.34, 0.67, 1))
+    hoops = join(
+        lathe([(r + 0.004, y)
+               for r, y in (ring(s - 0.012), ring(s))], faded("#FF3A30", 0.5), 20, False)
+        for s in (0.34, 0.67, 1))
     scene.node("Zone", (beam + hoops).turn(x=90), haze(), head, at=(0, 0, 0.46))
 
 
 def _crackle():
     """A ring of lightning on the surface of the glow."""
+
     def edge(offset):
-        return [transform(turn=(3.5 * (-1) ** i * (1 + sin(i * 2.3) / 2) + offset, 12 * i, 0))
-                @ Vector((0, 0, GLOW_RADIUS)) for i in range(30)]
+        return [
+            transform(turn=(3.5 * (-1)**i * (1 + sin(i * 2.3) / 2) + offset, 12 * i, 0)) @ Vector(
+                (0, 0, GLOW_RADIUS)) for i in range(30)
+        ]
 
     return loft([edge(0.6), edge(-0.6)], faded("#BFF6FF", 0.75), caps=False)
 
@@ -94,14 +102,15 @@ def _crackle():
 def drain_light():
     roof = lathe([(0.38, 0.3), (0.4, 0.34), (0.24, 0.48), (0.08, 0.55), (0.05, 0.63)], NAVY, 14)
     tray = lathe([(0.12, -0.48), (0.3, -0.42), (0.34, -0.32), (0.3, -0.3)], NAVY, 14)
-    grille = (cylinder(0.012, 0.64, STEEL, 4).at(0, -0.32, 0.29).around(10)
-              + join(torus(0.29, 0.012, STEEL, 10, 3).at(y=y) for y in (-0.11, 0.11)))
+    grille = (cylinder(0.012, 0.64, STEEL, 4).at(0, -0.32, 0.29).around(10) +
+              join(torus(0.29, 0.012, STEEL, 10, 3).at(y=y) for y in (-0.11, 0.11)))
     badge = extrude(bolt(0.2), 0.02, SUN).turn(x=-48).at(0, 0.425, 0.325)
     solid("Lantern", roof + tray + grille + badge.around(3))
     scene.node("Cord", cylinder(0.018, 4, SLATE, 6), at=(0, 0.6, 0))
-    scene.node("Tube", lathe([(0.1, -0.32), (0.17, -0.2), (0.18, 0), (0.17, 0.2), (0.1, 0.32)],
-                             lambda p: "#E8FFFF" if abs(p.y) < 0.1 else "#7FE0FF" if abs(p.y) < 0.3
-                             else "#4A7BFF", 10), "Unlit")
+    scene.node(
+        "Tube",
+        lathe([(0.1, -0.32), (0.17, -0.2), (0.18, 0), (0.17, 0.2), (0.1, 0.32)], lambda p: "#E8FFFF"
+              if abs(p.y) < 0.1 else "#7FE0FF" if abs(p.y) < 0.3 else "#4A7BFF", 10), "Unlit")
     halo = ellipsoid(0.62, faded("#7FE6FF", 0.2), 16, 8)
     sphere = ellipsoid(GLOW_RADIUS, faded("#2E7BFF", 0.14), 20, 10)
     scene.node("Glow", halo + sphere + _crackle().turn(z=32).around(3), haze())

@@ -30,13 +30,9 @@ class Mood:
         from_key = normals @ np.array(self.key_direction)[:, None]
         ambient = np.array(self.ambient) * (1 + from_key * np.where(from_key > 0, 0.3, 0.42))
         ambient *= 1 + np.maximum(from_key, 0) * (0.06, 0, -0.14)
-        openness = np.clip(readings.openness[:, None], 0, 1) ** 1.35
-        return (
-            ambient * openness
-            + np.array(self.crevice) * (1 - openness)
-            + readings.key[:, None] * self.key
-            + readings.lamps * LAMP_GAIN
-        )
+        openness = np.clip(readings.openness[:, None], 0, 1)**1.35
+        return (ambient * openness + np.array(self.crevice) * (1 - openness) +
+                readings.key[:, None] * self.key + readings.lamps * LAMP_GAIN)
 
     def sunbeams(self, readings):
         return readings.sun[:, None] * self.sun
@@ -82,14 +78,11 @@ class VertexSamples:
         own, second, third = (triangles[face, (corner + step) % 3] for step in range(3))
         drift = np.random.default_rng(1).uniform(0.04, 0.26, (len(face), 2))
         drift[repeats[face] == 1] = 0.15
-        self.points = (
-            points[own]
-            + drift[:, :1] * (points[second] - points[own])
-            + drift[:, 1:] * (points[third] - points[own])
-        )
+        self.points = (points[own] + drift[:, :1] * (points[second] - points[own]) + drift[:, 1:] *
+                       (points[third] - points[own]))
         self.normals = _unit(smooth[own] + 0.3 * _unit(faces)[face])
         self.normals[np.linalg.norm(self.normals, axis=1) < 0.5] = (0, 1, 0)
-        self._vertex, self._weight = own, (area[face] ** 0.7) / repeats[face]
+        self._vertex, self._weight = own, (area[face]**0.7) / repeats[face]
 
     def gather(self, light, buried):
         """The light at each vertex, and which triangles lie wholly inside other parts."""
@@ -114,10 +107,10 @@ def texel_centres(size, per_unit):
 
 def _blur(image, sigma):
     reach = int(sigma * 3 + 1)
-    taps = np.exp(-0.5 * (np.arange(-reach, reach + 1) / sigma) ** 2)
+    taps = np.exp(-0.5 * (np.arange(-reach, reach + 1) / sigma)**2)
     for _ in range(2):
         padded = np.pad(image, ((reach, reach), (0, 0), (0, 0)), mode="edge")
-        image = sum(tap * padded[i : i + len(image)] for i, tap in enumerate(taps / taps.sum()))
+        image = sum(tap * padded[i:i + len(image)] for i, tap in enumerate(taps / taps.sum()))
         image = image.transpose(1, 0, 2)
     return image
 
@@ -125,9 +118,8 @@ def _blur(image, sigma):
 def smooth_open(light, is_open, sigma):
     """Blurs a lightmap, filling the texels under furniture from those beside them."""
     weighted = np.dstack([light * is_open[..., None], is_open])
-    mixed = (
-        _blur(weighted, sigma) + 1e-4 * _blur(weighted, 8) + 1e-8 * np.array([0.3, 0.25, 0.25, 1])
-    )
+    mixed = (_blur(weighted, sigma) + 1e-4 * _blur(weighted, 8) +
+             1e-8 * np.array([0.3, 0.25, 0.25, 1]))
     return mixed[..., :3] / mixed[..., 3:]
 
 

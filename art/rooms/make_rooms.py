@@ -9,13 +9,7 @@ import rules
 from kit import scene
 
 ROOMS = [
-    "living_room",
-    "den",
-    "study",
-    "bathroom_rose",
-    "kitchen",
-    "bathroom_blue",
-    "bedroom",
+    "living_room", "den", "study", "bathroom_rose", "kitchen", "bathroom_blue", "bedroom",
     "workshop",
 ]
 

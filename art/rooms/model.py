@@ -50,18 +50,15 @@ class Surface:
     openings: list
 
     def mesh(self):
+
         def cuts(axis):
-            edges = [edge for hole in self.openings for edge in hole[2 * axis : 2 * axis + 2]]
+            edges = [edge for hole in self.openings for edge in hole[2 * axis:2 * axis + 2]]
             return sorted({-self.size[axis] / 2, self.size[axis] / 2, *edges})
 
         xs, ys = cuts(0), cuts(1)
-        faces = [
-            (k, k + 1, k + 1 + len(xs), k + len(xs))
-            for j in range(len(ys) - 1)
-            for i in range(len(xs) - 1)
-            for k in [j * len(xs) + i]
-            if not self.is_opening((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2)
-        ]
+        faces = [(k, k + 1, k + 1 + len(xs), k + len(xs)) for j in range(len(ys) - 1)
+                 for i in range(len(xs) - 1) for k in [j * len(xs) + i]
+                 if not self.is_opening((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2)]
         return Mesh.of([(x, y, 0) for y in ys for x in xs], faces, WHITE).transformed(self.frame)
 
     def is_opening(self, x, y):
@@ -88,31 +85,17 @@ class Surface:
 
 def _surfaces(room):
     plan, middle = (room.width, room.depth), room.height / 2
-    yield Surface(
-        "Floor",
-        transform(turn=(-90, 0, 0)),
-        plan,
-        lambda u, v: room.floor(u, -v),
-        room.texels * 1.08,
-        [],
-    )
-    yield Surface(
-        "Ceiling",
-        transform((0, room.height, 0), (90, 0, 0)),
-        plan,
-        room.ceiling,
-        room.texels * 0.5,
-        [],
-    )
+    yield Surface("Floor", transform(turn=(-90, 0, 0)), plan, lambda u, v: room.floor(u, -v),
+                  room.texels * 1.08, [],
+                  )
+    yield Surface("Ceiling", transform((0, room.height, 0), (90, 0, 0)), plan, room.ceiling,
+                  room.texels * 0.5, [],
+                  )
     for wall in WALLS:
-        yield Surface(
-            f"Wall_{wall}",
-            room.frame(wall, y=middle),
-            (room.length(wall), room.height),
-            lambda u, v, paper=room.walls[wall]: paper(u, v + middle),
-            room.texels,
-            [(a, b, c - middle, d - middle) for a, b, c, d in room.openings[wall]],
-        )
+        yield Surface(f"Wall_{wall}", room.frame(wall, y=middle), (room.length(wall), room.height),
+                      lambda u, v, paper=room.walls[wall]: paper(u, v + middle), room.texels,
+                      [(a, b, c - middle, d - middle) for a, b, c, d in room.openings[wall]],
+                      )
 
 
 def _arrays(mesh):
@@ -128,20 +111,19 @@ def _arrays(mesh):
         for a, b, c in tessellate_polygon([points]):
             agrees = (points[b] - points[a]).cross(points[c] - points[a]).dot(facing) > 0
             triangles.append((own[a], own[b], own[c]) if agrees else (own[a], own[c], own[b]))
-    return (
-        np.array([mesh.points[i] for i, _ in copies]).reshape(-1, 3),
-        np.array(triangles, int).reshape(-1, 3),
-        np.array([mesh.colours[i][:3] for i, _ in copies]).reshape(-1, 3),
-    )
+    return (np.array([mesh.points[i] for i, _ in copies]).reshape(-1,
+                                                                  3), np.array(triangles,
+                                                                               int).reshape(-1, 3),
+            np.array([mesh.colours[i][:3] for i, _ in copies]).reshape(-1, 3),
+            )
 
 
 def _stacked(parts):
     offsets = np.cumsum([0] + [len(points) for points, _, _ in parts])
-    return (
-        np.vstack([part[0] for part in parts]),
-        np.vstack([part[1] + offset for part, offset in zip(parts, offsets)]),
-        np.vstack([part[2] for part in parts]),
-    )
+    return (np.vstack([part[0] for part in parts]),
+            np.vstack([part[1] + offset for part, offset in zip(parts, offsets)]),
+            np.vstack([part[2] for part in parts]),
+            )
 
 
 def _without_faces_on(surfaces, points, triangles, colours):
@@ -164,11 +146,11 @@ def _texture(surface, mood, readings, normals):
     u, v = surface.reading_grid()
     is_open = (readings.buried.reshape(u.shape) < baking.BURIED) & ~surface.is_opening(u, v)
     light = baking.smooth_open(
-        mood.soft_light(readings, normals).reshape(*u.shape, 3), is_open, 1.5
-    ) + baking.smooth_open(mood.sunbeams(readings).reshape(*u.shape, 3), is_open, 0.7)
+        mood.soft_light(readings, normals).reshape(*u.shape, 3), is_open, 1.5) + baking.smooth_open(
+            mood.sunbeams(readings).reshape(*u.shape, 3), is_open, 0.7)
     u, v = surface.grid(surface.texels)
     colours = baking.expose(surface.pattern(u, v) * baking.enlarge(light, u.shape))
-    encoded = np.where(colours > 0.0031308, 1.055 * colours ** (1 / 2.4) - 0.055, colours * 12.92)
+    encoded = np.where(colours > 0.0031308, 1.055 * colours**(1 / 2.4) - 0.055, colours * 12.92)
 
     image = bpy.data.images.new("baked", u.shape[1], u.shape[0])
     image.pixels.foreach_set(np.dstack([encoded, np.ones(u.shape)]).astype(np.float32).ravel())
@@ -187,35 +169,26 @@ def _texture(surface, mood, readings, normals):
 def _surface_node(surface, texture):
     inward = surface.frame.col[2].xyz
     extent = surface.frame.to_3x3() @ Vector(
-        (*(s + 2 * SHELL_THICKNESS for s in surface.size), SHELL_THICKNESS)
-    )
-    slab = scene.box_collider(
-        surface.frame.translation - inward * SHELL_THICKNESS / 2, map(abs, extent)
-    )
-    scene.node(
-        surface.name,
-        surface.mesh(),
-        materials.material(f"Unlit_{surface.name}", texture=texture),
-        uv=surface.uv,
-        layer=SHELL_LAYER,
-        components=[slab],
-    )
+        (*(s + 2 * SHELL_THICKNESS for s in surface.size), SHELL_THICKNESS))
+    slab = scene.box_collider(surface.frame.translation - inward * SHELL_THICKNESS / 2,
+                              map(abs, extent))
+    scene.node(surface.name, surface.mesh(),
+               materials.material(f"Unlit_{surface.name}", texture=texture), uv=surface.uv,
+               layer=SHELL_LAYER, components=[slab],
+               )
 
 
 def _piece_node(name, item, points, triangles, colours):
     used, faces = np.unique(triangles, return_inverse=True)
-    baked = Mesh(
-        [Vector(p) for p in points[used]],
-        [tuple(f) for f in faces.reshape(-1, 3).tolist()],
-        [(*colour, 1) for colour in colours[used]],
-        [{}] * len(used),
-    )
+    baked = Mesh([Vector(p) for p in points[used]],
+                 [tuple(f) for f in faces.reshape(-1, 3).tolist()],
+                 [(*colour, 1) for colour in colours[used]], [{}] * len(used),
+                 )
     mesh = join([baked.transformed(item.matrix.inverted()), item.piece.glowing])
     boxes = [scene.box_collider((low + high) / 2, high - low) for low, high in item.piece.boxes]
     layer = SHELL_LAYER if name.startswith("Decor") else FURNITURE_LAYER
-    scene.node(
-        name, mesh, "Unlit", at=item.at, turn=(0, item.turn, 0), layer=layer, components=boxes
-    )
+    scene.node(name, mesh, "Unlit", at=item.at, turn=(0, item.turn, 0), layer=layer,
+               components=boxes)
 
 
 def _measure(room, surfaces, parts, samples):
@@ -224,25 +197,17 @@ def _measure(room, surfaces, parts, samples):
     furniture = [part for name, part in parts.items() if name != "Decor_ceiling"]
     furniture += [
         _arrays(shadow.turn(y=facing).at(*at).at(y=PROP_HOVER))
-        for name, (at, facing) in room.spots.items()
-        for prop, shadow in PROP_SHADOWS.items()
+        for name, (at, facing) in room.spots.items() for prop, shadow in PROP_SHADOWS.items()
         if name.startswith(prop)
     ]
     lights = [
-        light
-        for item in room.pieces().values()
+        light for item in room.pieces().values()
         for light in item.piece.transformed(item.matrix).lights
     ]
     points, normals = (np.vstack(column) for column in zip(*samples))
-    readings = probes.measure(
-        points,
-        normals,
-        _stacked(furniture),
-        _stacked(shell),
-        lights,
-        room.mood.key_direction,
-        room.mood.sun_direction,
-    )
+    readings = probes.measure(points, normals, _stacked(furniture), _stacked(shell), lights,
+                              room.mood.key_direction, room.mood.sun_direction,
+                              )
     borders = np.cumsum([len(points) for points, _ in samples])[:-1]
     columns = [np.split(getattr(readings, f.name), borders) for f in fields(readings)]
     return [probes.Readings(*row) for row in zip(*columns)]
@@ -261,7 +226,7 @@ def build(room):
     scene.reset()
     for surface, (_, normals), reading in zip(surfaces, samples, readings):
         _surface_node(surface, _texture(surface, mood, reading, normals))
-    for (name, sampled), reading in zip(vertices.items(), readings[len(surfaces) :]):
+    for (name, sampled), reading in zip(vertices.items(), readings[len(surfaces):]):
         points, triangles, colours = parts[name]
         # Vertices are too far apart to draw a sunbeam's edge, so it only warms them.
         light = mood.soft_light(reading, sampled.normals) + 0.45 * mood.sunbeams(reading)

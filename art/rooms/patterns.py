@@ -33,9 +33,9 @@ def pick(colours, share):
 def noise(u, v):
     i, j = np.floor(u), np.floor(v)
     s, t = (x * x * (3 - 2 * x) for x in (u - i, v - j))
-    return (chance(i, j) * (1 - s) + chance(i + 1, j) * s) * (1 - t) + (
-        chance(i, j + 1) * (1 - s) + chance(i + 1, j + 1) * s
-    ) * t
+    return (chance(i, j) *
+            (1 - s) + chance(i + 1, j) * s) * (1 - t) + (chance(i, j + 1) *
+                                                         (1 - s) + chance(i + 1, j + 1) * s) * t
 
 
 def rounded(u, v, half_width, half_height, radius):
@@ -65,6 +65,7 @@ def _boards(colours, seam, along, across, board, joint):
 
 
 def planks(colours, seam, width=0.8, length=5.0):
+
     def paint(u, v):
         row = np.floor(v / width)
         along = u + chance(row) * length
@@ -75,6 +76,7 @@ def planks(colours, seam, width=0.8, length=5.0):
 
 
 def chevrons(colours, seam, column=1.6, width=0.7):
+
     def paint(u, v):
         across = v + np.abs(wrap(u, column * 2))
         joint = np.minimum(np.abs(wrap(across, width)) * 0.7, np.abs(wrap(u, column)))
@@ -112,6 +114,7 @@ def dotted_tiles(colour, dot, grout, size):
 
 
 def panels(colour, width, height):
+
     def paint(u, v):
         y = v - height / 2 - 0.15
         rim = rounded(wrap(u, width), y, width / 2 - 0.2, height / 2 - 0.45, 0.08)
@@ -123,6 +126,7 @@ def panels(colour, width, height):
 
 
 def stripes(ground, band, period=1.2, pin=None):
+
     def paint(u, v):
         image = over(plain(ground)(u, v), band, np.abs(wrap(u, period)) - period * 0.2)
         if pin:
@@ -158,9 +162,8 @@ def heart(x, y):
 
 
 def sprig(x, y):
-    leaves = (
-        np.hypot((np.abs(x) - 0.36) * 0.8, (wrap(y, 0.6) - np.abs(x) * 0.6 + 0.22) * 1.9) - 0.27
-    )
+    leaves = (np.hypot((np.abs(x) - 0.36) * 0.8,
+                       (wrap(y, 0.6) - np.abs(x) * 0.6 + 0.22) * 1.9) - 0.27)
     return np.maximum(np.minimum(leaves, np.abs(x) - 0.04), np.abs(y) - 0.92)
 
 
@@ -171,21 +174,20 @@ def printed(ground, motif, colours, size, period, shift=0.0, centre=None):
         row = np.round(v / period)
         u = u + (row / 2 + shift) * period
         x, y = wrap(u, period) / size, wrap(v, period) / size
-        image = over(
-            ground(u - (row / 2 + shift) * period, v),
-            pick(colours, chance(np.round(u / period), row)),
-            motif(x, y) * size,
-        )
+        image = over(ground(u - (row / 2 + shift) * period, v),
+                     pick(colours, chance(np.round(u / period), row)),
+                     motif(x, y) * size,
+                     )
         return over(image, centre, (np.hypot(x, y) - 0.3) * size) if centre else image
 
     return paint
 
 
 def scalloped(height, lower, upper, period=1.0):
+
     def paint(u, v):
-        crest = height + 0.3 * period * np.sqrt(
-            np.maximum(1 - (wrap(u, period) * 2 / period) ** 2, 0)
-        )
+        crest = height + 0.3 * period * np.sqrt(np.maximum(1 -
+                                                           (wrap(u, period) * 2 / period)**2, 0))
         return over(upper(u, v), lower(u, v), v - crest)
 
     return paint
@@ -199,10 +201,9 @@ def with_rug(floor, at, size, bands, field=None, radius=0.25, band=0.28, fringe=
         rim = rounded(x, y, size[0] / 2, size[1] / 2, min(radius, *np.divide(size, 2)))
         image = floor(u, v)
         if fringe:
-            tassels = np.maximum(
-                rounded(x, y, size[0] / 2 + 0.3, size[1] / 2 - 0.15, 0),
-                np.abs(wrap(y, 0.18)) - 0.04,
-            )
+            tassels = np.maximum(rounded(x, y, size[0] / 2 + 0.3, size[1] / 2 - 0.15, 0),
+                                 np.abs(wrap(y, 0.18)) - 0.04,
+                                 )
             image = over(image, fringe, tassels)
         image = over(image, image * 0.5, rim - 0.03, edge=0.14)
         pile = image

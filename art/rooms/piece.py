@@ -25,12 +25,9 @@ class Piece:
 
     def transformed(self, matrix):
         lights = [
-            replace(
-                light,
-                at=matrix @ Vector(light.at),
-                facing=light.facing and matrix.to_3x3() @ Vector(light.facing),
-            )
-            for light in self.lights
+            replace(light, at=matrix @ Vector(light.at), facing=light.facing and
+                    matrix.to_3x3() @ Vector(light.facing),
+                    ) for light in self.lights
         ]
         boxes = [
             Mesh([matrix @ corner for corner in corners(*pair)]).bounds() for pair in self.boxes
@@ -52,19 +49,12 @@ def corners(low, high):
 def group(*things):
     """Joins meshes, pieces and lists of either."""
     pieces = [
-        thing
-        if isinstance(thing, Piece)
-        else Piece(thing)
-        if isinstance(thing, Mesh)
-        else group(*thing)
-        for thing in things
+        thing if isinstance(thing, Piece) else Piece(thing) if isinstance(thing, Mesh) else group(
+            *thing) for thing in things
     ]
-    return Piece(
-        join(p.mesh for p in pieces),
-        join(p.glowing for p in pieces),
-        [b for p in pieces for b in p.boxes],
-        [li for p in pieces for li in p.lights],
-    )
+    return Piece(join(p.mesh for p in pieces), join(p.glowing for p in pieces),
+                 [b for p in pieces for b in p.boxes], [li for p in pieces for li in p.lights],
+                 )
 
 
 def solid(*things):
@@ -74,17 +64,14 @@ def solid(*things):
 
 
 def collider(width, height, depth):
-    return Piece(
-        boxes=[(Vector((-width / 2, 0, -depth / 2)), Vector((width / 2, height, depth / 2)))]
-    )
+    return Piece(boxes=[(Vector((-width / 2, 0, -depth / 2)), Vector((width / 2, height,
+                                                                      depth / 2)))])
 
 
 def round_collider(radius, height):
-    return group(
-        collider(radius * 1.85, height, radius),
-        collider(radius, height, radius * 1.85),
-        collider(radius * 1.5, height, radius * 1.5),
-    )
+    return group(collider(radius * 1.85, height, radius), collider(radius, height, radius * 1.85),
+                 collider(radius * 1.5, height, radius * 1.5),
+                 )
 
 
 def glow(*meshes):
@@ -105,18 +92,14 @@ def diced(mesh, spacing=VERTEX_SPACING):
     for axis in range(3):
         count = round((high[axis] - low[axis]) / spacing)
         for step in range(1, count):
-            bmesh.ops.bisect_plane(
-                cut,
-                geom=[*cut.verts, *cut.edges, *cut.faces],
-                plane_co=low.lerp(high, step / count),
-                plane_no=[float(axis == other) for other in range(3)],
-            )
+            bmesh.ops.bisect_plane(cut, geom=[*cut.verts, *cut.edges,
+                                              *cut.faces], plane_co=low.lerp(high, step / count),
+                                   plane_no=[float(axis == other) for other in range(3)],
+                                   )
     cut.verts.index_update()
-    return Mesh.of(
-        [v.co for v in cut.verts],
-        [tuple(v.index for v in f.verts) for f in cut.faces],
-        mesh.colours[0],
-    )
+    return Mesh.of([v.co for v in cut.verts], [tuple(v.index for v in f.verts) for f in cut.faces],
+                   mesh.colours[0],
+                   )
 
 
 def block(width, height, depth, colour, bevel=0.04, steps=1, spacing=VERTEX_SPACING):
@@ -142,7 +125,7 @@ def cushion(width, height, depth, colour, puff=0.25, steps=2):
     def swell(point):
         bulge = 1
         for axis in range(3):
-            bulge *= 1 if axis == thin else 1 - (2 * point[axis] / size[axis]) ** 2
+            bulge *= 1 if axis == thin else 1 - (2 * point[axis] / size[axis])**2
         point[thin] *= 1 + puff * bulge
         return point
 
@@ -153,19 +136,9 @@ def cushion(width, height, depth, colour, puff=0.25, steps=2):
 def disc(radius, height, colour, sides=20, bevel=0.04):
     """A round slab with vertices across its faces."""
     bevel = min(bevel, height * 0.45)
-    return lathe(
-        [
-            (0, 0),
-            (radius - bevel, 0),
-            (radius, bevel),
-            (radius, height - bevel),
-            (radius - bevel, height),
-            (radius * 0.5, height),
-            (0, height),
-        ],
-        colour,
-        sides,
-    )
+    return lathe([(0, 0), (radius - bevel, 0), (radius, bevel), (radius, height - bevel),
+                  (radius - bevel, height), (radius * 0.5, height), (0, height), ], colour, sides,
+                 )
 
 
 def spread(count, span):

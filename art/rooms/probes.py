@@ -81,8 +81,7 @@ def _ranging_material():
     channels = tree.nodes.new("ShaderNodeCombineXYZ")
     tree.links.new(tree.nodes.new("ShaderNodeLightPath").outputs["Ray Length"], reach.inputs[0])
     tree.links.new(
-        tree.nodes.new("ShaderNodeNewGeometry").outputs["Backfacing"], channels.inputs[0]
-    )
+        tree.nodes.new("ShaderNodeNewGeometry").outputs["Backfacing"], channels.inputs[0])
     tree.links.new(reach.outputs[0], channels.inputs[1])
     tree.links.new(channels.outputs[0], shader.inputs[0])
     return material
@@ -135,9 +134,8 @@ def _lamp(kind, colour, energy, at=(0, 0, 0), facing=None, **settings):
 
 def _room_lamp(light):
     if light.size:
-        return _lamp(
-            "AREA", light.colour, light.watts, light.at, light.facing, size=max(light.size)
-        )
+        return _lamp("AREA", light.colour, light.watts, light.at, light.facing,
+                     size=max(light.size))
     return _lamp("POINT", light.colour, light.watts, light.at, shadow_soft_size=light.radius)
 
 

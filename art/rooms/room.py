@@ -82,8 +82,7 @@ class Room:
         self.hang(piece, wall, along, sill)
         centre = (self.frame(wall).inverted() @ Vector(self.on_wall(wall, along))).x
         self.openings[wall].append(
-            (centre - size[0] / 2, centre + size[0] / 2, sill, sill + size[1])
-        )
+            (centre - size[0] / 2, centre + size[0] / 2, sill, sill + size[1]))
         self.views[wall] = view(self.length(wall)).transformed(self.frame(wall))
 
     def trim(self, colour, rail=None):
@@ -104,8 +103,7 @@ class Room:
     def spot_on(self, name, x, z, facing=0, below=3.6):
         """A spot on the highest surface under height `below`."""
         tops = [
-            high.y
-            for low, high in self.world_boxes()
+            high.y for low, high in self.world_boxes()
             if low.x < x < high.x and low.z < z < high.z and high.y < below
         ]
         self.spot(name, x, max(tops), z, facing)
@@ -126,8 +124,10 @@ class Room:
         decor = {f"Decor_{wall}": Placed(piece) for wall, piece in self.decor.items()}
         return {
             name: item
-            for name, item in {**self.furniture, **decor}.items()
-            if item.piece.mesh.faces or item.piece.glowing.faces
+            for name, item in {
+                **self.furniture,
+                **decor
+            }.items() if item.piece.mesh.faces or item.piece.glowing.faces
         }
 
     def world_boxes(self):

@@ -16,11 +16,13 @@ def columns(sound):
 
 def momentary(sound):
     """The power that the ear hears in every 0.4 s. Mono counts as coming from both speakers."""
-    padded = np.pad(columns(sound), ((0, (1 << max(len(sound), WINDOW).bit_length()) - len(sound)), (0, 0)))
+    padded = np.pad(columns(sound),
+                    ((0, (1 << max(len(sound), WINDOW).bit_length()) - len(sound)), (0, 0)))
     z = np.exp(2j * np.pi * np.fft.rfftfreq(len(padded), 1 / RATE) / 48000)
     gain = np.prod([np.polyval(b, z) / np.polyval(a, z) for b, a in K_WEIGHTING], axis=0)
     weighted = np.fft.irfft(np.fft.rfft(padded, axis=0) * gain[:, None], axis=0)
-    energy = np.concatenate(([0], np.cumsum(2 * (weighted ** 2).mean(axis=1))))[:max(len(sound), WINDOW) + 1]
+    energy = np.concatenate(
+        ([0], np.cumsum(2 * (weighted**2).mean(axis=1))))[:max(len(sound), WINDOW) + 1]
     return (energy[WINDOW:] - energy[:-WINDOW])[::samples(0.02)] / WINDOW
 
 
@@ -32,7 +34,7 @@ def loudness(sound, sustained):
 
 
 def at_loudness(sound, target, sustained):
-    return sound * 10 ** ((target - loudness(sound, sustained)) / 20)
+    return sound * 10**((target - loudness(sound, sustained)) / 20)
 
 
 def peak(sound):

@@ -18,7 +18,7 @@ def curve(seconds, *values):
     return np.interp(times(seconds), np.linspace(0, seconds, len(values)), values)
 
 
-def tone(pitch, harmonics=(1,)):
+def tone(pitch, harmonics=(1, )):
     """Follows a pitch given in hertz for every sample."""
     phase = 2 * np.pi * np.cumsum(pitch) / RATE
     return sum(level * np.sin(number * phase) for number, level in enumerate(harmonics, 1))
@@ -30,11 +30,12 @@ def noise(seconds, seed=1):
 
 def struck(sound, decay, attack=0.002):
     t = np.arange(len(sound)) / RATE
-    return sound * np.minimum(t / attack, 1) * np.exp(-t / decay) * np.minimum((t[-1] - t) / 0.005, 1)
+    return sound * np.minimum(t / attack, 1) * np.exp(-t / decay) * np.minimum(
+        (t[-1] - t) / 0.005, 1)
 
 
 def resonance(hertz, centre, octaves):
-    return np.exp(-0.5 * (np.log2(np.maximum(hertz, 1) / centre) / octaves) ** 2)
+    return np.exp(-0.5 * (np.log2(np.maximum(hertz, 1) / centre) / octaves)**2)
 
 
 def band(sound, centre, octaves=1.0):
@@ -47,8 +48,9 @@ def band(sound, centre, octaves=1.0):
 def whoosh(seconds, *centres):
     """Noise whose colour sweeps through the given frequencies."""
     sweep = np.exp(curve(seconds, *np.log(centres)))
-    return sum(band(noise(seconds, seed), centre, 0.3) * resonance(sweep, centre, 0.35)
-               for seed, centre in enumerate(np.geomspace(min(centres), max(centres), 12)))
+    return sum(
+        band(noise(seconds, seed), centre, 0.3) * resonance(sweep, centre, 0.35)
+        for seed, centre in enumerate(np.geomspace(min(centres), max(centres), 12)))
 
 
 def layer(*parts):
@@ -81,4 +83,5 @@ def limited(sound, ceiling):
     """Rounds off the few peaks that come near the ceiling and leaves the rest untouched."""
     knee = ceiling * 0.7
     over = np.maximum(np.abs(sound) - knee, 0)
-    return np.sign(sound) * (np.minimum(np.abs(sound), knee) + (ceiling - knee) * np.tanh(over / (ceiling - knee)))
+    return np.sign(sound) * (np.minimum(np.abs(sound), knee) +
+                             (ceiling - knee) * np.tanh(over / (ceiling - knee)))

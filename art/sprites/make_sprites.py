@@ -14,12 +14,12 @@ import widgets
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = {
     "ui": (widgets.sprites, symbols.sprites, screens.sprites),
-    "icons": (icons.sprites,),
-    "pipes": (puzzles.pipe_sprites,),
-    "wires": (puzzles.wire_sprites,),
-    "slot": (slot_machine.sprites,),
-    "cutout": (mosquito.sprites,),
-    "effects": (effects.sprites,),
+    "icons": (icons.sprites, ),
+    "pipes": (puzzles.pipe_sprites, ),
+    "wires": (puzzles.wire_sprites, ),
+    "slot": (slot_machine.sprites, ),
+    "cutout": (mosquito.sprites, ),
+    "effects": (effects.sprites, ),
 }
 INTRODUCTION = """# Sprites
 
@@ -47,7 +47,8 @@ def main():
             for name, sprite in source():
                 (directory / f"{name}.svg").write_text(sprite.svg())
                 borders = " ".join(map(str, sprite.slice or ()))
-                rows.setdefault(f"{sprite.width} x {sprite.height} | {borders} | {sprite.note}", []).append(f"`{name}`")
+                rows.setdefault(f"{sprite.width} x {sprite.height} | {borders} | {sprite.note}",
+                                []).append(f"`{name}`")
         page += [f"## {folder}\n", "| names | size | borders | notes |", "|---|---|---|---|"]
         page += [f"| {', '.join(names)} | {facts} |" for facts, names in rows.items()] + [""]
     (ROOT / "docs/art").mkdir(parents=True, exist_ok=True)

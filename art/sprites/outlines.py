@@ -23,6 +23,7 @@ class Outline:
     filled: bool = True
 
     def mapped(self, function):
+
         def pair(match):
             return "%g %g" % tuple(round(v, 1) for v in function(*map(float, match.groups())))
 
@@ -36,8 +37,8 @@ class Outline:
 
     def turned(self, degrees, cx, cy):
         cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
-        return self.mapped(lambda x, y: (cx + (x - cx) * cos - (y - cy) * sin,
-                                         cy + (x - cx) * sin + (y - cy) * cos))
+        return self.mapped(lambda x, y: (cx + (x - cx) * cos - (y - cy) * sin, cy + (x - cx) * sin +
+                                         (y - cy) * cos))
 
     def heights(self):
         """The top and the bottom, going by the control points."""
@@ -65,10 +66,11 @@ def box(x, y, width, height, radius=0):
     right, bottom, r, k = x + width, y + height, radius, radius * (1 - ARC)
     if not radius:
         return polygon([(x, y), (right, y), (right, bottom), (x, bottom)])
-    return path(f"M{x + r} {y}L{right - r} {y}C{right - k} {y} {right} {y + k} {right} {y + r}"
-                f"L{right} {bottom - r}C{right} {bottom - k} {right - k} {bottom} {right - r} {bottom}"
-                f"L{x + r} {bottom}C{x + k} {bottom} {x} {bottom - k} {x} {bottom - r}"
-                f"L{x} {y + r}C{x} {y + k} {x + k} {y} {x + r} {y}Z")
+    return path(
+        f"M{x + r} {y}L{right - r} {y}C{right - k} {y} {right} {y + k} {right} {y + r}"
+        f"L{right} {bottom - r}C{right} {bottom - k} {right - k} {bottom} {right - r} {bottom}"
+        f"L{x + r} {bottom}C{x + k} {bottom} {x} {bottom - k} {x} {bottom - r}"
+        f"L{x} {y + r}C{x} {y + k} {x + k} {y} {x + r} {y}Z")
 
 
 def oval(x, y, rx, ry=None, angle=0):
@@ -85,18 +87,21 @@ def ring(x, y, radius, width):
 
 def arc(x, y, radius, start, end, width):
     steps = max(3, round(abs(end - start) / 6))
-    return tube(through(polar(x, y, radius, start + (end - start) * i / steps)
-                        for i in range(steps + 1)), width)
+    return tube(
+        through(polar(x, y, radius, start + (end - start) * i / steps) for i in range(steps + 1)),
+        width)
 
 
 def star(x, y, outer, inner, points=5, rounding=0):
-    return polygon([polar(x, y, inner if i % 2 else outer, 180 * i / points)
-                    for i in range(2 * points)], rounding)
+    return polygon(
+        [polar(x, y, inner if i % 2 else outer, 180 * i / points) for i in range(2 * points)],
+        rounding)
 
 
 def twinkle(x, y, r):
     k = r * 0.14
-    return path(f"M0 {-r}Q{k} {-k} {r} 0Q{k} {k} 0 {r}Q{-k} {k} {-r} 0Q{-k} {-k} 0 {-r}Z").moved(x, y)
+    return path(f"M0 {-r}Q{k} {-k} {r} 0Q{k} {k} 0 {r}Q{-k} {k} {-r} 0Q{-k} {-k} 0 {-r}Z").moved(
+        x, y)
 
 
 def drop(x, y, r):

@@ -8,22 +8,18 @@ import re
 import zlib
 from dataclasses import dataclass
 
+from kit import palette
+from kit.palette import CREAM, LEAF, SKY, SUN, TOMATO, VIOLET, WHITE
 from outlines import oval
 
-INK = "#3A2140"
-WHITE = "#FFFFFF"
-CREAM = "#FFF4DC"
+# The main colours are the kit's. The rest are tuned for flat, unlit pictures.
+INK = palette.PLUM
 SAND = "#EBD3A6"
-SUN = "#FFC83D"
 ORANGE = "#FF8F2E"
-TOMATO = "#F2493D"
 BLOOD = "#E82A44"
 PINK = "#FF8FB4"
-LEAF = "#5BC85A"
 MINT = "#52F5B4"
-SKY = "#3DB5F2"
 ICE = "#C4ECFF"
-VIOLET = "#9B6BE8"
 BUG = "#6590F5"
 NAVY = "#3B3F9E"
 PLUM = "#55356B"
@@ -73,13 +69,13 @@ def light(colour, amount=0.4):
 def dark(colour, amount=0.3):
     """Shadows lean to red and violet, so that no colour turns muddy."""
     red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    deep = "#%02X%02X%02X" % (int(red ** 2 / 255 * 0.62), int(green ** 2 / 255 * 0.3), int(blue * 0.52))
+    deep = "#%02X%02X%02X" % (int(red**2 / 255 * 0.62), int(green**2 / 255 * 0.3), int(blue * 0.52))
     return mix(colour, deep, amount)
 
 
 def _gradient(kind, geometry, stops):
-    body = "".join(f'<stop offset="{at:g}" stop-color="{colour}"'
-                   + "".join(f' stop-opacity="{a:g}"' for a in alpha) + "/>"
+    body = "".join(f'<stop offset="{at:g}" stop-color="{colour}"' + "".join(f' stop-opacity="{a:g}"'
+                                                                            for a in alpha) + "/>"
                    for at, colour, *alpha in stops)
     name = "g%x" % zlib.crc32((geometry + body).encode())
     _gradients[name] = (f'<{kind} id="{name}" gradientUnits="userSpaceOnUse" {geometry}>'
@@ -101,11 +97,13 @@ def fade(top, bottom, upper, lower):
 
 
 def flat(paint, *outlines, opacity=1, grow=0):
+
     def element(outline):
         width = outline.width + 2 * grow
         stroke = f' stroke="{paint}" stroke-width="{width:g}"' if width else ""
         alpha = f' opacity="{opacity:g}"' if opacity < 1 else ""
-        return f'<path d="{outline.data}" fill="{paint if outline.filled else "none"}"{stroke}{alpha}/>\n'
+        fill = paint if outline.filled else "none"
+        return f'<path d="{outline.data}" fill="{fill}"{stroke}{alpha}/>\n'
 
     return [element(outline) for outline in outlines]
 
@@ -125,8 +123,9 @@ def solid(colour, *outlines, line=LINE):
 
 def ball(colour, x, y, rx, ry=None, line=LINE):
     ry = ry or rx
-    shading = radial(x - rx * 0.25, y - ry * 0.4, max(rx, ry) * 1.45, (0, light(colour, 0.45)),
-                     (0.5, colour), (0.72, colour), (1, dark(colour, 0.45)))
+    shading = radial(x - rx * 0.25, y - ry * 0.4,
+                     max(rx, ry) * 1.45, (0, light(colour, 0.45)), (0.5, colour), (0.72, colour),
+                     (1, dark(colour, 0.45)))
     return inked(shading, oval(x, y, rx, ry), line=line)
 
 
@@ -135,15 +134,18 @@ def gloss(*outlines, opacity=0.7):
 
 
 def glow(colour, x, y, radius, opacity=1):
-    return flat(radial(x, y, radius, (0, colour, opacity), (0.35, colour, opacity * 0.7),
-                       (0.7, colour, opacity * 0.18), (1, colour, 0)), oval(x, y, radius))
+    return flat(
+        radial(x, y, radius, (0, colour, opacity), (0.35, colour, opacity * 0.7),
+               (0.7, colour, opacity * 0.18), (1, colour, 0)), oval(x, y, radius))
 
 
 def place(drawing, x=0, y=0, scale=1, angle=0, about=(0, 0)):
     """Scales and turns a drawing about one of its points, and puts that point at (x, y)."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
-    return [f'<g transform="translate({x:g} {y:g}) rotate({angle:g}) scale({sx:g} {sy:g}) '
-            f'translate({-about[0]:g} {-about[1]:g})">\n', drawing, "</g>\n"]
+    return [
+        f'<g transform="translate({x:g} {y:g}) rotate({angle:g}) scale({sx:g} {sy:g}) '
+        f'translate({-about[0]:g} {-about[1]:g})">\n', drawing, "</g>\n"
+    ]
 
 
 def stamp(icon, x, y, scale=1, angle=0):

@@ -39,7 +39,8 @@ MORPHS = {
     "Angry": dict(upper_lid=0.4, lower_lid=-0.72, lid_slant=0.5, brow_lift=-0.06, brow_slant=0.062,
                   mouth_width=0.16, corners=-0.055, upper_lip=0.025, lower_lip=0.05, teeth=0.062),
     "Open": dict(mouth_width=0.105, corners=-0.05, upper_lip=0.03, lower_lip=0.115, teeth=0.022,
-                 tongue=0.055, jaw=0.055), }
+                 tongue=0.055, jaw=0.055),
+}
 
 
 @dataclass
@@ -95,7 +96,8 @@ class Face:
             BLUSH,
             F.both_sides(lambda p: self.blush * np.maximum.reduce([
                 glow(p, cheek, 0.19), 0.8 * glow(p, tip + Z * 0.05, 0.15), 0.7 * glow(
-                    p, ear_at, 0.14)])))
+                    p, ear_at, 0.14)
+            ])))
 
     def _on_eye(self, x, y, dome, lift):
         """x and y are in eye radii; x grows towards the ear."""
@@ -108,7 +110,8 @@ class Face:
         rows = [
             self._on_eye(centre[0] + cos * r,
                          centre[1] + sin * r * mix(squash, 1, 0.5), 0.03 * look.eye_bulge,
-                         lift * max(look.eye_bulge, 0))[:sides if r else 1] for r, _ in rings]
+                         lift * max(look.eye_bulge, 0))[:sides if r else 1] for r, _ in rings
+        ]
         return sheet(rows, [colour for _, colour in rings], wrap=True)
 
     def eye_white(self, look):
@@ -143,7 +146,8 @@ class Face:
         return join([
             lid(top, arc * 1.08, [shade, shade, self.skin, self.skin], (0, 0.35, 0.7, 1), 0.048),
             lid(-arc * 1.08, bottom, [self.skin, shade], (0, 1), 0.038),
-            strand(edge, widths, INK, 4, up=Z)])
+            strand(edge, widths, INK, 4, up=Z)
+        ])
 
     def eyebrow(self, look):
         t = np.linspace(-1, 1, 5)
@@ -173,7 +177,8 @@ class Face:
             band(top - look.teeth * arc**0.7, top, WHITE, 0.014),
             band(bottom, bottom + look.tongue * arc**3, TONGUE, 0.013),
             strand(outline, 0.007 + fullness, self.lips or rgb(self.skin) * (0.5, 0.24, 0.24), 3,
-                   flat=0.8, up=unit, loop=True)])
+                   flat=0.8, up=unit, loop=True)
+        ])
 
 
 def flexed(surface, look):

@@ -66,10 +66,11 @@ def angry(s):
     def stomp(side, other, lean):
         shake = arm(side, (0.62, 0.55, 0.4), (0, 1, 0.1), palm=(-0.8, 0, -0.3),
                     elbow=(0.3, -1, -0.2), grip=FIST)
-        up = pose(fuming, shake, s.fists(other),
-                  {"foot" + side: (0.12, 0.52, 0.22), "sole" + side: (-12, 16)},
-                  hips=(-0.14 * lean, -0.03, 0), pelvis=(-3, 0, 6 * lean),
-                  chest=(-8, 6 * lean, 2 * lean), head=(-8, 0, -6 * lean), face=SHOUT)
+        up = pose(fuming, shake, s.fists(other), {
+            "foot" + side: (0.12, 0.52, 0.22),
+            "sole" + side: (-12, 16)
+        }, hips=(-0.14 * lean, -0.03, 0), pelvis=(-3, 0, 6 * lean), chest=(-8, 6 * lean, 2 * lean),
+                  head=(-8, 0, -6 * lean), face=SHOUT)
         return up, pose(fuming, hips=(0.05 * lean, -0.22, -0.05), chest=(20, -6 * lean, -3 * lean),
                         head=(-8, 0, 0), face=(0.6, 0, 1, 0))
 
@@ -83,8 +84,19 @@ def angry(s):
             grip=FIST), hips=(0, -0.02, 0.05), chest=(-12, 0, 0), head=(-6, 0, 0), face=SHOUT)
     (right_up, right_down), (left_up, left_down) = stomp("R", "L", 1), stomp("L", "R", -1)
     keys = through({
-        0: fuming, 0.3: right_up, 0.38: right_up, 0.5: right_down, 0.65: fuming, 0.9: left_up,
-        0.98: left_up, 1.1: left_down, 1.25: fuming, 1.55: roar, 2.05: roar, 2.4: fuming})
+        0: fuming,
+        0.3: right_up,
+        0.38: right_up,
+        0.5: right_down,
+        0.65: fuming,
+        0.9: left_up,
+        0.98: left_up,
+        1.1: left_down,
+        1.25: fuming,
+        1.55: roar,
+        2.05: roar,
+        2.4: fuming
+    })
 
     def at(t):
         tremble = ramp(abs(t - 1.8), 0.4, 0.2) * wave(t, 0.2)
@@ -103,9 +115,18 @@ def _swat(s, wound, passing, hit, past):
     return Clip(
         2,
         through({
-            0: s.ready, 0.24: wound, 0.36: coiled, 0.44: swing, 0.5: hit, 0.64: past, 0.8: past,
-            1.1: rebound, 1.5: returning, 1.75: pose(s.ready, head=(-4, 8, 0), gaze=(1, 0, 0)),
-            2: s.ready}), loops=False, blinks=(1.25,))
+            0: s.ready,
+            0.24: wound,
+            0.36: coiled,
+            0.44: swing,
+            0.5: hit,
+            0.64: past,
+            0.8: past,
+            1.1: rebound,
+            1.5: returning,
+            1.75: pose(s.ready, head=(-4, 8, 0), gaze=(1, 0, 0)),
+            2: s.ready
+        }), loops=False, blinks=(1.25, ))
 
 
 def swat_high(s):
@@ -159,15 +180,22 @@ def _spray(s, aim, **stance):
     can = dict(point=(0.35, aim, 1), thumb=(0, 1, -aim), elbow=(0.8, -1, 0), grip=(0.4, 0.55, 0.5))
     shield = arm("L", s.by_face(0.36, -0.62, 0.62), (-0.75, 0.7, 0), palm=(0, 0, -1),
                  elbow=(0.7, -1, 0.3), grip=(0.1, 0.15, 0))
-    cocked = pose(s.ready, arm("R", (0.4, -0.1, 0.45), **{**can, "point": (0, 0.6, 1)}),
-                  chest=(-5, 14, 0))
+    cocked = pose(s.ready, arm("R", (0.4, -0.1, 0.45), **{
+        **can, "point": (0, 0.6, 1)
+    }), chest=(-5, 14, 0))
     firing = pose(s.ready, shield, arm("R", (0.35, aim * 0.95, 1.02), **can), face=(0.2, 0, 1, 0),
                   gaze=(0, aim * 1.5, 0), footR=(0.08, 0, 0.3), **stance)
     shaking = pose(s.ready, hips=(0, -0.08, 0.03), footR=(0.05, 0.1, 0.15))
     keys = through({
-        0: s.ready, 0.13: nudged(cocked, footR=(0, 0.1, 0.1)), 0.3: firing,
-        0.42: nudged(firing, wristR=(0, 0.05, -0.12),
-                     chest=(-4, 0, 0)), 0.7: firing, 4.1: firing, 4.32: shaking, 4.5: s.ready})
+        0: s.ready,
+        0.13: nudged(cocked, footR=(0, 0.1, 0.1)),
+        0.3: firing,
+        0.42: nudged(firing, wristR=(0, 0.05, -0.12), chest=(-4, 0, 0)),
+        0.7: firing,
+        4.1: firing,
+        4.32: shaking,
+        4.5: s.ready
+    })
 
     def at(t):
         going = ramp(t, 0.3, 0.7) * ramp(t, 4.3, 3.9)
@@ -196,7 +224,8 @@ def stun(s):
         limp = [
             arm(side, (s.clear + 0.3 + 0.14 * sign * late_x, -0.92, 0.2 + 0.18 * late_z),
                 (0.3 + 0.4 * sign * x, -1, 0.3), palm=(-0.6, 0, -1), elbow=(0.6, 0, -1))
-            for side, sign in (("R", 1), ("L", -1))]
+            for side, sign in (("R", 1), ("L", -1))
+        ]
         return pose(s.stand, *limp, hips=(0.1 * x, -0.15 + 0.03 * wave(t, 2), 0.07 * z),
                     pelvis=(0, 8 * wave(t, 2), 4 * x), chest=(5 + 9 * late_z, 0, -13 * late_x),
                     head=(11 * wave(t, 1), 0, 15 * wave(t, 1, 0.25)), face=DAZED,
@@ -241,8 +270,16 @@ def dead(s):
     return Clip(
         2.4,
         through({
-            0: s.stand, 0.12: struck, 0.45: reeling, 0.75: tipping, 0.97: flying, 1.14: landed,
-            1.3: bounced, 1.52: pose(lying,
-                                     head=(17, -14, 0)), 1.66: nudged(lying, footR=vec(0, 0.16, 0),
-                                                                      head=(0, -24, 0)),
-            1.82: nudged(lying, head=(0, -10, 0)), 2.3: lying, 2.4: lying}), loops=False)
+            0: s.stand,
+            0.12: struck,
+            0.45: reeling,
+            0.75: tipping,
+            0.97: flying,
+            1.14: landed,
+            1.3: bounced,
+            1.52: pose(lying, head=(17, -14, 0)),
+            1.66: nudged(lying, footR=vec(0, 0.16, 0), head=(0, -24, 0)),
+            1.82: nudged(lying, head=(0, -10, 0)),
+            2.3: lying,
+            2.4: lying
+        }), loops=False)

@@ -19,14 +19,34 @@ FIST_CENTRE = (KNUCKLE - 0.03, -0.095, 0)
 TOOLS = ("Book", "Spoon", "Mallet")
 
 _TRUNK = {
-    "Hips": None, "Spine": "Hips", "Belly": "Spine", "Chest": "Spine", "Neck": "Chest",
-    "Head": "Neck", "Hair": "Head"}
+    "Hips": None,
+    "Spine": "Hips",
+    "Belly": "Spine",
+    "Chest": "Spine",
+    "Neck": "Chest",
+    "Head": "Neck",
+    "Hair": "Head"
+}
 _SIDE = {
-    "Eye": "Head", "Brow": "Head", "Collar": "Chest", "Arm": "Collar", "Forearm": "Arm",
-    "Hand": "Forearm", "Thumb": "Hand", "Index": "Hand", "IndexTip": "Index", "Fingers": "Hand",
-    "FingerTips": "Fingers", "Thigh": "Hips", "Shin": "Thigh", "Foot": "Shin"}
-_PAIRS = {bone + side: parent + side if parent in _SIDE else parent
-          for side in "LR" for bone, parent in _SIDE.items()}
+    "Eye": "Head",
+    "Brow": "Head",
+    "Collar": "Chest",
+    "Arm": "Collar",
+    "Forearm": "Arm",
+    "Hand": "Forearm",
+    "Thumb": "Hand",
+    "Index": "Hand",
+    "IndexTip": "Index",
+    "Fingers": "Hand",
+    "FingerTips": "Fingers",
+    "Thigh": "Hips",
+    "Shin": "Thigh",
+    "Foot": "Shin"
+}
+_PAIRS = {
+    bone + side: parent + side if parent in _SIDE else parent
+    for side in "LR" for bone, parent in _SIDE.items()
+}
 PARENTS = {**_TRUNK, **_PAIRS, **dict.fromkeys(TOOLS, "HandR")}
 BONES = list(PARENTS)
 _OTHER_SIDE = [BONES.index(b[:-1] + "LR"[b[-1] == "L"] if b[:-1] in _SIDE else b) for b in BONES]
@@ -78,17 +98,30 @@ class Figure:
 
     def joints(self):
         trunk = {
-            "Hips": (0, 1.65, 0), "Spine": (0, 1.95, 0), "Belly": (0, 2.0, 0.2),
-            "Chest": (0, 2.35, 0), "Neck": (0, 2.92, -0.03), "Head": (0, 3.14, -0.02),
-            "Hair": HEAD + (0, 0.3, -0.2)}
+            "Hips": (0, 1.65, 0),
+            "Spine": (0, 1.95, 0),
+            "Belly": (0, 2.0, 0.2),
+            "Chest": (0, 2.35, 0),
+            "Neck": (0, 2.92, -0.03),
+            "Head": (0, 3.14, -0.02),
+            "Hair": HEAD + (0, 0.3, -0.2)
+        }
         right = {
-            "Eye": HEAD + (0.13, 0.02, 0.29), "Brow": HEAD + (0.18, 0.22, 0.4),
-            "Collar": (0.1, 2.68, -0.02), "Arm": self.shoulder, "Forearm": self.on_arm(ELBOW, 0, 0),
-            "Hand": self.on_arm(WRIST, 0, 0), "Thumb": self.on_arm(*THUMB_ROOT),
-            "Index": self.on_arm(KNUCKLE, 0, 0.1), "IndexTip": self.on_arm(MID_FINGER, 0, 0.1),
+            "Eye": HEAD + (0.13, 0.02, 0.29),
+            "Brow": HEAD + (0.18, 0.22, 0.4),
+            "Collar": (0.1, 2.68, -0.02),
+            "Arm": self.shoulder,
+            "Forearm": self.on_arm(ELBOW, 0, 0),
+            "Hand": self.on_arm(WRIST, 0, 0),
+            "Thumb": self.on_arm(*THUMB_ROOT),
+            "Index": self.on_arm(KNUCKLE, 0, 0.1),
+            "IndexTip": self.on_arm(MID_FINGER, 0, 0.1),
             "Fingers": self.on_arm(KNUCKLE, 0, 0),
-            "FingerTips": self.on_arm(MID_FINGER - 0.01, 0, 0), "Thigh": self.on_leg(HIP_HEIGHT),
-            "Shin": self.on_leg(KNEE_HEIGHT), "Foot": self.on_leg(ANKLE_HEIGHT)}
+            "FingerTips": self.on_arm(MID_FINGER - 0.01, 0, 0),
+            "Thigh": self.on_leg(HIP_HEIGHT),
+            "Shin": self.on_leg(KNEE_HEIGHT),
+            "Foot": self.on_leg(ANKLE_HEIGHT)
+        }
         joints = {**trunk, **dict.fromkeys(TOOLS, self.on_arm(*FIST_CENTRE))}
         for bone, at in right.items():
             joints.update({bone + "R": at, bone + "L": at * MIRROR})
@@ -102,7 +135,8 @@ class Figure:
         masses = [
             F.ball((0, 2.5, -0.02), (self.chest[0], 0.42, self.chest[1])),
             F.ball((0, 2.05, self.paunch), (self.waist[0], 0.46, self.waist[1])),
-            F.ball((0, 1.66, -0.02), (self.seat[0], 0.34, self.seat[1]))]
+            F.ball((0, 1.66, -0.02), (self.seat[0], 0.34, self.seat[1]))
+        ]
         trunk = F.blend(0.2, *masses)
         if self.bust:
             bust = F.ball((0, 2.43, self.chest[1] - 0.14 + self.bust),

@@ -15,7 +15,8 @@ def swatter():
     bars = [
         shapes.sheet([(x - w, y - h), (x + w, y - h), (x + w, y + h), (x - w, y + h)], "#FF7A62")
         for step in (-2, -1, 0, 1, 2)
-        for x, y, w, h in ((step * 0.085, 1.2, 0.017, 0.29), (0, 1.2 + step * 0.1, 0.25, 0.017))]
+        for x, y, w, h in ((step * 0.085, 1.2, 0.017, 0.29), (0, 1.2 + step * 0.1, 0.25, 0.017))
+    ]
     return (handle + rim + join(bars) + join(bars).inside_out()).scale(1.25, 1.1, 1.25)
 
 
@@ -49,7 +50,8 @@ def toothbrush():
                           5)
     foam = [
         shapes.ellipsoid(radius, WHITE, 6).at(x, _BRISTLES + y, -0.03)
-        for radius, x, y in ((0.06, 0, 0.02), (0.04, 0.04, -0.06))]
+        for radius, x, y in ((0.06, 0, 0.02), (0.04, 0.04, -0.06))
+    ]
     return handle + join(foam)
 
 

@@ -21,14 +21,27 @@ MAX_TRIANGLES = 8000
 SPOT_GAP = 0.2
 STOWED_SCALE = 0.01
 COMMON = {
-    "Idle": pastimes.idle, "Idle_1": pastimes.stretch, "Take_book": pastimes.take_book,
-    "Walk": fighting.walk, "Chase": fighting.chase, "Angry": fighting.angry,
-    "Attack_3_high": fighting.swat_high, "Attack_3_low": fighting.swat_low,
-    "Attack_1_High": fighting.spray_high, "Attack_1_Low": fighting.spray_low, "Stun": fighting.stun,
-    "Dead": fighting.dead}
+    "Idle": pastimes.idle,
+    "Idle_1": pastimes.stretch,
+    "Take_book": pastimes.take_book,
+    "Walk": fighting.walk,
+    "Chase": fighting.chase,
+    "Angry": fighting.angry,
+    "Attack_3_high": fighting.swat_high,
+    "Attack_3_low": fighting.swat_low,
+    "Attack_1_High": fighting.spray_high,
+    "Attack_1_Low": fighting.spray_low,
+    "Stun": fighting.stun,
+    "Dead": fighting.dead
+}
 ROUTINE = {
-    "Look_out": pastimes.look_out, "Warm_hands": pastimes.warm_hands, "Think": pastimes.think,
-    "Stir": pastimes.stir, "Dance": pastimes.dance, "Hammer": pastimes.hammer}
+    "Look_out": pastimes.look_out,
+    "Warm_hands": pastimes.warm_hands,
+    "Think": pastimes.think,
+    "Stir": pastimes.stir,
+    "Dance": pastimes.dance,
+    "Hammer": pastimes.hammer
+}
 BATHROOM = {"Brush_teeth": pastimes.brush_teeth, "Sing": pastimes.sing}
 
 
@@ -47,9 +60,13 @@ def _degrees(rotation):
 
 def _rig_pose(turns, offsets, pose):
     return {
-        **{tool + ".scale": max(1, out / STOWED_SCALE) for tool, out in zip(TOOLS, pose["tools"])},
-        **{bone: _degrees(each) for bone, each in turns.items() if bone not in TOOLS},
-        **{bone + ".at": each.tolist() for bone, each in offsets.items()}}
+        **{tool + ".scale": max(1, out / STOWED_SCALE)
+           for tool, out in zip(TOOLS, pose["tools"])},
+        **{bone: _degrees(each)
+           for bone, each in turns.items() if bone not in TOOLS},
+        **{bone + ".at": each.tolist()
+           for bone, each in offsets.items()}
+    }
 
 
 class Model:
@@ -62,7 +79,11 @@ class Model:
         self.rig = Rig({bone: (PARENTS[bone], self.joints[bone].tolist()) for bone in BONES})
         self.clips = {
             name: make(self.stances)
-            for name, make in {**COMMON, **(BATHROOM if person.pastime else ROUTINE)}.items()}
+            for name, make in {
+                **COMMON,
+                **(BATHROOM if person.pastime else ROUTINE)
+            }.items()
+        }
         body = person.body()
         self.body = self._skin(body)
         self.triangles = len(body.surface.faces)
@@ -78,13 +99,15 @@ class Model:
 
     def _skin(self, body):
         surface = body.surface
-        mesh = _SmoothMesh(surface.points.tolist(), surface.faces.tolist(), [
-            (*c, 1) for c in surface.colours.tolist()],
-                           [{bone: w for bone, w in zip(BONES, row) if w > 1e-3}
+        mesh = _SmoothMesh(surface.points.tolist(), surface.faces.tolist(),
+                           [(*c, 1) for c in surface.colours.tolist()],
+                           [{bone: w
+                             for bone, w in zip(BONES, row) if w > 1e-3}
                             for row in body.weights.tolist()], normals=surface.normals.tolist())
         morphs = {
             name: Mesh((surface.points + body.morphs[:, i]).tolist())
-            for i, name in enumerate(MORPHS)}
+            for i, name in enumerate(MORPHS)
+        }
         return self.rig.skin(scene.node("Body", mesh, morphs=morphs))
 
     def _attach(self, name, bone, at, rotation, mesh=None, **scene_data):
@@ -130,7 +153,8 @@ class Model:
     def _face_clip(self, name, clip):
         morph_clip(self.body, name,
                    {time: dict(zip(MORPHS,
-                                   clip.pose(time)["face"])) for time in clip.times()})
+                                   clip.pose(time)["face"]))
+                    for time in clip.times()})
 
     def show(self, pose):
         """Holds a pose, for pictures."""

@@ -18,8 +18,9 @@ _LAG = {"head": 0.05, "pointL": 0.06, "thumbL": 0.06, "wristL": 0.025, "gaze": -
 
 def pose(*bases, **controls):
     return {
-        name: np.array(value, float) for layer in (*bases, controls)
-        for name, value in layer.items()}
+        name: np.array(value, float)
+        for layer in (*bases, controls) for name, value in layer.items()
+    }
 
 
 def arm(sides, wrist, point, palm=None, thumb=None, elbow=(0.6, -0.6, -0.6), grip=RELAXED):
@@ -56,8 +57,10 @@ def _curve(times, values):
 
 def _hand_turns(poses, side):
     """Quaternions, since blending the two directions flips the hand when they cross."""
-    turns = [Matrix(frame(each["point" + side], each["thumb" + side]).tolist()).to_quaternion()
-             for each in poses]
+    turns = [
+        Matrix(frame(each["point" + side], each["thumb" + side]).tolist()).to_quaternion()
+        for each in poses
+    ]
     for before, turn in zip(turns, turns[1:]):
         if turn.dot(before) < 0:
             turn.negate()
@@ -70,8 +73,10 @@ def through(keys):
     poses = [keys[time] for time in times]
     curves = {name: _curve(times, [each[name] for each in poses]) for name in poses[0]}
     hands = {side: _curve(times, _hand_turns(poses, side)) for side in "RL"}
-    reaches = {side: _curve(times, [[length(each["wrist" + side])] for each in poses])
-               for side in "RL"}
+    reaches = {
+        side: _curve(times, [[length(each["wrist" + side])] for each in poses])
+        for side in "RL"
+    }
 
     def at(time):
         result = {name: curve(time) for name, curve in curves.items()}

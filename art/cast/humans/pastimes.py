@@ -34,8 +34,15 @@ def idle(s):
     return Clip(
         4,
         _breathing(
-            through({0: wary, 0.5: right, 1.4: right, 2.1: left, 3.1: left, 3.7: wary, 4: wary}),
-            2), blinks=(1.7, 3.4))
+            through({
+                0: wary,
+                0.5: right,
+                1.4: right,
+                2.1: left,
+                3.1: left,
+                3.7: wary,
+                4: wary
+            }), 2), blinks=(1.7, 3.4))
 
 
 def stretch(s):
@@ -54,9 +61,14 @@ def stretch(s):
     return Clip(
         4,
         through({
-            0: s.stand, 0.5: gathered, 1.2: tall,
-            2.1: pose(tall, chest=(-15, 0, -7), head=(-16, 0, -5), gripR=OPEN,
-                      gripL=OPEN), 2.7: opening, 3.2: slumped, 4: s.stand}))
+            0: s.stand,
+            0.5: gathered,
+            1.2: tall,
+            2.1: pose(tall, chest=(-15, 0, -7), head=(-16, 0, -5), gripR=OPEN, gripL=OPEN),
+            2.7: opening,
+            3.2: slumped,
+            4: s.stand
+        }))
 
 
 def take_book(s):
@@ -76,9 +88,17 @@ def take_book(s):
     return Clip(
         5,
         through({
-            0: browsing, 0.3: nudged(browsing, hips=(0, -0.07, 0), wristR=(-0.15, 0, 0)),
-            0.75: reaching, 0.95: taken, 1.6: reading, 2.5: pose(reading, gaze=(0.7, -0.8, 0)),
-            3.4: pleased, 4.1: taken, 4.3: reaching, 5: browsing}), blinks=(1.4, 2.8))
+            0: browsing,
+            0.3: nudged(browsing, hips=(0, -0.07, 0), wristR=(-0.15, 0, 0)),
+            0.75: reaching,
+            0.95: taken,
+            1.6: reading,
+            2.5: pose(reading, gaze=(0.7, -0.8, 0)),
+            3.4: pleased,
+            4.1: taken,
+            4.3: reaching,
+            5: browsing
+        }), blinks=(1.4, 2.8))
 
 
 def look_out(s):
@@ -91,7 +111,7 @@ def look_out(s):
         return pose(peering, hips=(0.07 * scan, -0.05, -0.06), pelvis=(7, 10 * scan, 0),
                     chest=(1, 20 * scan, -3 * scan), gaze=(wave(t, 4, 0.08), 0, 0))
 
-    return Clip(4, _breathing(at, 2), blinks=(2,))
+    return Clip(4, _breathing(at, 2), blinks=(2, ))
 
 
 def warm_hands(s):
@@ -105,8 +125,13 @@ def warm_hands(s):
         arm("RL", s.to(0.1, 2.45, s.front + 0.25), (-0.1, 0.6, 1), palm=(-1, 0, 0),
             grip=(0.05, 0.05, 0)), face=(0.9, 0.8, 0, 0), head=(4, 0, 5))
     keys = through({
-        0: basking, 0.7: nudged(basking, hips=(0, 0, 0.05), head=(0, 0, -6)), 1.4: basking,
-        1.9: rubbing, 3.4: rubbing, 4: basking})
+        0: basking,
+        0.7: nudged(basking, hips=(0, 0, 0.05), head=(0, 0, -6)),
+        1.4: basking,
+        1.9: rubbing,
+        3.4: rubbing,
+        4: basking
+    })
 
     def at(t):
         rub = wave(t, 1 / 3) * ramp(abs(t - 2.65), 0.9, 0.7)
@@ -128,9 +153,15 @@ def think(s):
             grip=(-0.1, 1, 1)), hips=(-0.04, 0, 0), chest=(-6, 0, 4), head=(-8, 0, 0),
         gaze=(0, 0, 0), brows=(1, 1), face=HAPPY)
     keys = through({
-        0: musing, 1.0: musing, 1.5: doubting, 2.4: doubting,
-        2.55: nudged(doubting, hips=(0, -0.05, 0), head=(6, 0, 0)), 2.8: idea,
-        3.4: nudged(idea, wristR=(0, -0.08, 0)), 4: musing})
+        0: musing,
+        1.0: musing,
+        1.5: doubting,
+        2.4: doubting,
+        2.55: nudged(doubting, hips=(0, -0.05, 0), head=(6, 0, 0)),
+        2.8: idea,
+        3.4: nudged(idea, wristR=(0, -0.08, 0)),
+        4: musing
+    })
 
     def at(t):
         tap = max(wave(t, 0.5), 0) * ramp(t, 2.5, 2.4)
@@ -152,7 +183,7 @@ def stir(s):
                     head=(mix(14, -10, sniff), 4, 3 * x), gaze=(0, -0.8, 0),
                     face=(sniff, 0.7, 0, 0), tools=(0, 1, 0), brows=(sniff, sniff))
 
-    return Clip(3, at, blinks=(0.5,))
+    return Clip(3, at, blinks=(0.5, ))
 
 
 def dance(s):
@@ -170,10 +201,11 @@ def dance(s):
                      head=(-10, 14 * lean, -8 * lean), gaze=(lean, 0.7, 0), brows=(1, 1)))
 
     right, left = groove("R", "L", 1), groove("L", "R", -1)
-    keys = through({
-        beat * 0.4: each for beat, each in enumerate([*right, *right, *left, *left, right[0]])})
+    keys = through(
+        {beat * 0.4: each
+         for beat, each in enumerate([*right, *right, *left, *left, right[0]])})
     return Clip(3.2, lambda t: nudged(keys(t), hips=(0, -0.045 + 0.045 * wave(t, 0.4, -0.25), 0)),
-                blinks=(1.6,))
+                blinks=(1.6, ))
 
 
 def hammer(s):
@@ -191,8 +223,13 @@ def hammer(s):
         face=(0, 0, 0.4, 0))
     recoil = nudged(struck, wristR=(0, 0.14, -0.03), pointR=(0, 0.5, 0))
     blow = {
-        0: recoil, 0.38: raised, 0.48: nudged(raised, wristR=(0, 0.06, -0.05)), 0.6: struck,
-        0.68: struck, 0.8: recoil}
+        0: recoil,
+        0.38: raised,
+        0.48: nudged(raised, wristR=(0, 0.06, -0.05)),
+        0.6: struck,
+        0.68: struck,
+        0.8: recoil
+    }
     return Clip(0.8, through(blow))
 
 
@@ -200,9 +237,8 @@ def brush_teeth(s):
 
     def at(t):
         scrub, sway = wave(t, 4 / 15) * (1 - 0.9 * ramp(abs(t - 2), 0.35, 0.15)), wave(t, 2)
-        brush = arm("R", s.by_face(0.62 + 0.055 * scrub, -0.6 + 0.02 * wave(t, 4 / 15, 0.25),
-                                   0.64), (-0.05, 1, 0.1), thumb=(-1, -0.42, -0.2),
-                    elbow=(0.8, -1, 0.2), grip=HOLDING)
+        brush = arm("R", s.by_face(0.62 + 0.055 * scrub, -0.6 + 0.02 * wave(t, 4 / 15, 0.25), 0.64),
+                    (-0.05, 1, 0.1), thumb=(-1, -0.42, -0.2), elbow=(0.8, -1, 0.2), grip=HOLDING)
         return pose(s.stand, _weight_on(0.7 * sway), brush, s.akimbo("L"),
                     head=(0, 1.5 * scrub, 2 * sway), face=(0.1, 1, 0, 0),
                     gaze=(0.6 * wave(t, 4), 0.3, 0), brows=(0.6 + 0.4 * sway, 0.6 - 0.4 * sway))
@@ -225,8 +261,15 @@ def sing(s):
                      chest=(-13, -6, -4), head=(-9, 0, 0), face=(1, 0, 0, 0.92), brows=(1, 1),
                      soleR=(14, 6), soleL=(14, 6))
     keys = through({
-        0: tender, 0.5: tender, 1.5: offering, 2.1: offering, 2.7: breath, 3.3: high_note,
-        4.9: nudged(high_note, chest=(-3, 0, 5)), 6: tender})
+        0: tender,
+        0.5: tender,
+        1.5: offering,
+        2.1: offering,
+        2.7: breath,
+        3.3: high_note,
+        4.9: nudged(high_note, chest=(-3, 0, 5)),
+        6: tender
+    })
 
     def at(t):
         held_note = ramp(abs(t - 4.1), 1.1, 0.8)

@@ -49,7 +49,8 @@ def gus():
     comb_over = [
         strand([(-0.1, 0.51, z), (-0.06, 0.62 + rise, z), (0.08, 0.65 + rise, z),
                 (0.19, 0.57 + rise, z)], [0.02, 0.028, 0.008], brown, 4, 8)
-        for z, rise in ((0.16, -0.03), (0.05, 0.01), (-0.06, -0.01))]
+        for z, rise in ((0.16, -0.03), (0.05, 0.01), (-0.06, -0.01))
+    ]
     person.add_head(fringe)
     person.wear_on_head(H.glossy(H.mass(face, fringe, brown, 720), "#8A5230"))
     person.wear_on_head(*comb_over, weights=swinging(Y * 0.5, 0.5))
@@ -129,7 +130,8 @@ def pearl():
     folds = [
         H.lock(face, [(side * 175, -12), (side * 105, 16), (side * 50, 34), (-side * 12, 54)],
                [0.09, 0.13, 0.13, 0.08], colour, lift, 13)
-        for side, colour, lift in ((1, towel, 0.07), (-1, "#A6F0E2", 0.09))]
+        for side, colour, lift in ((1, towel, 0.07), (-1, "#A6F0E2", 0.09))
+    ]
     twist = strand([(0, 0.44, 0.4), (0.02, 0.7, 0.22), (0.03, 0.8, -0.15), (0, 0.62, -0.55),
                     (0, 0.2, -0.7)], [0.08, 0.17, 0.22, 0.18, 0.07], "#A6F0E2", 8, 12, flat=0.5,
                    up=unit)
@@ -156,8 +158,11 @@ def rosa():
     crown = F.blend(
         0.04, F.ball(Y * 0.36, (0.36, 0.17, 0.36)),
         H.curls(H.toward([(a + 30, 0) for a in range(0, 360, 60)]) * 0.27 + Y * 0.31, 0.17))
-    toque = sculpt(crown, WHITE, 300, symmetric=True, evenness=0.001) + turned([
-        (0.36, -0.06), (0.39, -0.04), (0.37, 0.08), (0.36, 0.22)], "#F1ECF4", 14)
+    toque = sculpt(crown, WHITE, 300, symmetric=True, evenness=0.001) + turned([(0.36, -0.06),
+                                                                                (0.39, -0.04),
+                                                                                (0.37, 0.08),
+                                                                                (0.36, 0.22)],
+                                                                               "#F1ECF4", 14)
     person.wear_on_head(H.mass(face, cap, black, 190), wave.paired(), bun,
                         toque.moved(vec(0.03, 0.46, -0.07), euler(-10, 0, -7)),
                         earrings(face, hoop(-Y * 0.05, (1, 0, 0.8), 0.075, 0.016, GOLD, 8, 3)))
@@ -200,7 +205,8 @@ def otto():
     flutter = 0.028 * np.sin(np.arange(48) * np.pi / 2)
     frill = sheet([
         np.column_stack([sin * r, y + flutter * f, cos * r])
-        for r, y, f in ((0.42, 0.0, 0), (0.6, -0.01, 1), (0.46, 0.09, 0))], WHITE, wrap=True)
+        for r, y, f in ((0.42, 0.0, 0), (0.6, -0.01, 1), (0.46, 0.09, 0))
+    ], WHITE, wrap=True)
     nape = F.common(0.04, H.scalp(face, 0.04), F.below(0.2), F.behind(Z * 0.1, Z))
     person.add_head(F.blend(0, dome, nape, face.beard))
     spots = [d * (0.57, 0.3, 0.58) + Y * 0.21 for d in H.scatter(26) if d[1] > -0.1]
@@ -229,7 +235,8 @@ def mimi():
     fringe = [
         H.lock(face, [(yaw * 0.8, 62), (yaw, 46), (yaw * 1.08, low)], [0.08, 0.105, 0.035], ink,
                [0.04, 0.05, 0.03], 5)
-        for yaw, low in ((-44, 29), (-21, 34), (0, 30), (21, 34), (44, 29))]
+        for yaw, low in ((-44, 29), (-21, 34), (0, 30), (21, 34), (44, 29))
+    ]
     side = H.lock(face, [(64, 42), (70, 8), (66, -26)], [0.08, 0.085, 0.02], ink, 0.045, 5)
     person.wear_on_head(
         H.glossy(join([H.mass(face, cap, ink, 380), *fringe,
@@ -274,7 +281,8 @@ def max_():
     sweep = [
         H.lock(face, [(24, 52), (-12, 43), (-48, 31), (-70, 4)], [0.05, 0.1, 0.09, 0.02], ginger,
                0.05, 7),
-        H.lock(face, [(26, 52), (54, 35), (70, 6)], [0.05, 0.085, 0.02], ginger, 0.05, 5)]
+        H.lock(face, [(26, 52), (54, 35), (70, 6)], [0.05, 0.085, 0.02], ginger, 0.05, 5)
+    ]
     tail = strand([(0, 0.3, -0.42), (0, 0.48, -0.68), (0, 0.26, -0.9), (0, -0.15, -0.8),
                    (0, -0.5, -0.86)], [0.08, 0.12, 0.18, 0.14, 0.02], ginger, 9, 15, up=X)
     person.wear_on_head(H.glossy(join([H.mass(face, cap, ginger, 300), *sweep]), "#F58A3A"),
@@ -309,4 +317,11 @@ def max_():
 
 
 PEOPLE = {
-    "gus": gus, "nora": nora, "pearl": pearl, "rosa": rosa, "otto": otto, "mimi": mimi, "max": max_}
+    "gus": gus,
+    "nora": nora,
+    "pearl": pearl,
+    "rosa": rosa,
+    "otto": otto,
+    "mimi": mimi,
+    "max": max_
+}

@@ -59,7 +59,8 @@ class Person:
         fingers = [
             F.limb([(KNUCKLE - 0.03, 0.005, z * 0.9), (KNUCKLE + reach / 2, 0.003, z * 1.14),
                     (KNUCKLE + reach, -0.012, z * 1.3)], [girth, girth, girth * 0.88])
-            for z, reach in ((0.105, 0.19), (0.033, 0.21), (-0.039, 0.19), (-0.108, 0.14))]
+            for z, reach in ((0.105, 0.19), (0.033, 0.21), (-0.039, 0.19), (-0.108, 0.14))
+        ]
         thumb = F.limb(
             [THUMB_ROOT, THUMB_ROOT + (0.06, -0.02, 0.1), THUMB_ROOT + (0.14, -0.03, 0.16)],
             [girth * 1.5, girth * 1.15, girth])

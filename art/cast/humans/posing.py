@@ -55,11 +55,16 @@ def _arm(pose, side, collar_length):
     index, fingers, thumb = pose["grip" + side]
     curl = -ARM[:, 2]
     return {
-        "Collar": collar, "Arm": collar.T @ arm @ ARM.T, "Forearm": ARM @ arm.T @ forearm @ ARM.T,
-        "Hand": ARM @ forearm.T @ hand @ ARM.T, "Index": turn(curl, 78 * index),
-        "IndexTip": turn(curl, 88 * index), "Fingers": turn(curl, 78 * fingers),
-        "FingerTips": turn(curl, 88 * fingers), "Thumb": turn(ARM @ vec(0.9, 0.55, -0.2),
-                                                              72 * thumb)}
+        "Collar": collar,
+        "Arm": collar.T @ arm @ ARM.T,
+        "Forearm": ARM @ arm.T @ forearm @ ARM.T,
+        "Hand": ARM @ forearm.T @ hand @ ARM.T,
+        "Index": turn(curl, 78 * index),
+        "IndexTip": turn(curl, 88 * index),
+        "Fingers": turn(curl, 78 * fingers),
+        "FingerTips": turn(curl, 88 * fingers),
+        "Thumb": turn(ARM @ vec(0.9, 0.55, -0.2), 72 * thumb)
+    }
 
 
 def _leg(pose, side, joints):
@@ -88,7 +93,8 @@ def solve(pose, joints):
     for (side, flip), lift in zip(_FLIPS.items(), pose["brows"]):
         limbs = {
             **_arm(pose, side, joints["ArmR"][0] - joints["CollarR"][0]),
-            **_leg(pose, side, joints)}
+            **_leg(pose, side, joints)
+        }
         turns.update({bone + side: flip @ each @ flip for bone, each in limbs.items()})
         turns["Eye" + side] = euler(-9 * up, 9 * (right - crossed * flip[0, 0]))
         offsets["Brow" + side] = vec(0, 0.045, -0.018) * lift

@@ -113,12 +113,13 @@ def sheet(rows, colour, wrap=False, loop=False):
     sizes = [len(row) for row in rows]
     width = max(sizes)
     index = [
-        start + np.arange(width + wrap) % size
-        for start, size in zip(np.cumsum([0] + sizes), sizes)]
+        start + np.arange(width + wrap) % size for start, size in zip(np.cumsum([0] + sizes), sizes)
+    ]
     faces = [
         face for low, high in zip(index, index[1:] + index[:loop])
         for a, b, c, d in zip(low, low[1:], high[1:], high) for face in ((a, b, c), (a, c, d))
-        if len(set(face)) == 3]
+        if len(set(face)) == 3
+    ]
     if isinstance(colour, list):
         colour = np.repeat([rgb(each) for each in colour], sizes, axis=0)
     return Surface(np.vstack(rows), faces, colour)
@@ -129,7 +130,8 @@ def turned(profile, colour, sides=12):
     cos, sin = around(sides)
     return sheet([
         np.outer(sin, X * r) + np.outer(cos, Z * r) + Y * y if r > 1e-6 else Y * y
-        for r, y in profile], colour, wrap=True)
+        for r, y in profile
+    ], colour, wrap=True)
 
 
 def bead(centre, radii, colour, sides=8, rotation=np.eye(3)):
@@ -153,7 +155,8 @@ def strand(path, widths, colour, sides=6, steps=None, flat=1.0, up=None, loop=Fa
         rows.append(point + width * (np.outer(cos, across) + np.outer(sin, over) * flat))
     if not loop:
         rows = [
-            path[0] - ahead[0] * widths[0] * 0.6, *rows, path[-1] + ahead[-1] * widths[-1] * 0.6]
+            path[0] - ahead[0] * widths[0] * 0.6, *rows, path[-1] + ahead[-1] * widths[-1] * 0.6
+        ]
     return sheet(rows, colour, wrap=True, loop=loop)
 
 

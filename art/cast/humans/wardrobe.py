@@ -29,7 +29,8 @@ class Garment:
         profile = ((-1, -0.03), (-0.85, 0.024 + lift), (0.85, 0.024 + lift), (1, -0.03))
         return sheet([
             self.at([(i * 360 / steps, height + width * up) for i in range(steps)], out)
-            for up, out in profile], colour, wrap=True)
+            for up, out in profile
+        ], colour, wrap=True)
 
     def ribbon(self, places, widths, colour, steps, lift=0.015, flat=0.35, sides=4):
         path = F.settle(self.shape, spline(self.at(places), steps), lift)
@@ -47,7 +48,8 @@ class Garment:
         rows = [
             self.at(place + outline * 1.08, lift - 0.04),
             self.at(place + outline * 0.94, lift),
-            self.at(place, lift)]
+            self.at(place, lift)
+        ]
         return sheet(rows, [rgb(colour) * 0.6, colour, colour], wrap=True)
 
     def bow(self, place, size, colour, lift=0.05):
@@ -55,9 +57,10 @@ class Garment:
         angle, height = place
         ends = [
             self.ribbon([
-                place, (angle + 7 * side, height - size),
-                (angle + 10 * side, height - size * reach)], [0.035, 0.06, 0.065], colour, 4,
-                        lift=lift - 0.01) for side, reach in ((-1, 2), (1, 2.5))]
+                place, (angle + 7 * side, height - size), (angle + 10 * side, height - size * reach)
+            ], [0.035, 0.06, 0.065], colour, 4, lift=lift - 0.01)
+            for side, reach in ((-1, 2), (1, 2.5))
+        ]
         return join([bead(self.at(place, lift)[0], (0.085, 0.075, 0.075), colour, 6), *ends])
 
 
@@ -119,7 +122,8 @@ def legs(person, up_to, sock=None):
     figure, skin = person.figure, person.face.skin
     start = sock[0] if sock else 0.15
     heights = [start] + [
-        h for h in (0.52, 0.66, 0.78, 0.88, 1.0, 1.12) if start + 0.05 < h < up_to] + [up_to]
+        h for h in (0.52, 0.66, 0.78, 0.88, 1.0, 1.12) if start + 0.05 < h < up_to
+    ] + [up_to]
     leg = turned(zip(figure.leg_radius(heights), heights), skin, 10)
     if sock:
         radius = figure.leg_radius(start)
@@ -136,7 +140,8 @@ def shoes(person, colour, sole, trim=None, width=0.17, toe=0.15, collar=0.27):
                 (0.44, 0.58, toe * 0.85)]
     arch = vec((1, 0.05), (0.95, 0.5), (0.55, 0.9), (0, 1), (-0.55, 0.9), (-0.95, 0.5), (-1, 0.05))
     rows = [
-        np.column_stack([arch * (width * wide, high), np.full(7, z)]) for z, wide, high in stations]
+        np.column_stack([arch * (width * wide, high), np.full(7, z)]) for z, wide, high in stations
+    ]
     upper = sheet([vec(0, 0.04, -0.2), *rows, vec(0, 0.05, 0.475)], colour)
     right = [(width * wide + 0.014, 0, z + 0.02 * np.sign(z)) for z, wide, _ in stations[::-1]]
     outline = vec((0, 0, 0.495), *right, (0, 0, -0.22), *[(-x, y, z) for x, y, z in right[::-1]])
@@ -149,7 +154,8 @@ def shoes(person, colour, sole, trim=None, width=0.17, toe=0.15, collar=0.27):
 def laces(colour, heights):
     return join([
         strand([(-0.08, y - 0.025, z), (0, y, z), (0.08, y - 0.025, z)], 0.02, colour, 3)
-        for y, z in heights])
+        for y, z in heights
+    ])
 
 
 def _button_eyes(height, forward):

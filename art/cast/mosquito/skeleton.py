@@ -13,13 +13,11 @@ WAIST = Vector((0, -0.8, -2.6))
 KNOT = Vector((0, 4.2, 0.4))
 NOZZLE = Vector((5.8, 1.9, -6.6))
 # Hip, knee and foot. The first pair are the arms.
-LEGS = [
-    [Vector(p) for p in leg] for leg in (
-        ((3, -1.5, 2.6), (6.4, -4, 3.6), (5, -5, 7.6)),
-        ((2.4, -3, 1), (4.8, -7, 2.8), (3.4, -13, 1.4)),
-        ((2.6, -2.6, -1), (6.8, -6, -1), (7.2, -12.5, -3.4)),
-    )
-]
+LEGS = [[Vector(p) for p in leg]
+        for leg in (((3, -1.5, 2.6), (6.4, -4, 3.6), (5, -5, 7.6)), ((2.4, -3, 1), (4.8, -7, 2.8),
+                                                                     (3.4, -13, 1.4)),
+                    ((2.6, -2.6, -1), (6.8, -6, -1), (7.2, -12.5, -3.4)),
+                    )]
 
 _SINGLE = {
     "Thorax": (None, (0, 0, 0)),
@@ -37,8 +35,10 @@ _PAIRED = {
     "Antenna": ("Head", ANTENNA),
     "Wing": ("Thorax", WING),
     "HindWing": ("Thorax", WING),
-    **{f"Leg{i}": ("Thorax", leg[0]) for i, leg in enumerate(LEGS)},
-    **{f"Shin{i}": (f"Leg{i}", leg[1]) for i, leg in enumerate(LEGS)},
+    **{f"Leg{i}": ("Thorax", leg[0])
+       for i, leg in enumerate(LEGS)},
+    **{f"Shin{i}": (f"Leg{i}", leg[1])
+       for i, leg in enumerate(LEGS)},
 }
 
 
@@ -55,8 +55,8 @@ def paired(right):
     """A right-hand part and its mirror image, each bound to the bones of its own side."""
     left = right.scale(-1, 1, 1)
     both = right + left
-    both.weights = [{bone + (side if bone in _PAIRED else ""): w for bone, w in weights.items()}
-                    for side in "RL" for weights in right.weights]
+    both.weights = [{bone + (side if bone in _PAIRED else ""): w
+                     for bone, w in weights.items()} for side in "RL" for weights in right.weights]
     return both
 
 

@@ -3,22 +3,8 @@
 from math import pi, sin
 
 from kit.mesh import join
-from kit.palette import (
-    CREAM,
-    DARK_WOOD,
-    INK,
-    LEAF,
-    NAVY,
-    ORANGE,
-    PINK,
-    SKY,
-    SUN,
-    TEAL,
-    TOMATO,
-    VIOLET,
-    WHITE,
-    shade,
-)
+from kit.palette import (CREAM, DARK_WOOD, INK, LEAF, NAVY, ORANGE, PINK, SKY, SUN, TEAL, TOMATO,
+                         VIOLET, WHITE, shade)
 from kit.shapes import oval, sheet, star
 from piece import glow, group, panel
 
@@ -57,8 +43,8 @@ def sailing():
         backdrop("#FFE2A8", "#FF9E8A"),
         blob(0.55, 0.1, 0.26, 0.32, "#FFF6C8"),
         ridge(-0.25, 0.04, 0, SKY, 3),
-        sheet([(-0.2, -0.2), (0.25, -0.2), (-0.2, 0.75)], WHITE)
-        + sheet([(-0.26, -0.2), (-0.6, -0.2), (-0.26, 0.55)], SUN),
+        sheet([(-0.2, -0.2), (0.25, -0.2),
+               (-0.2, 0.75)], WHITE) + sheet([(-0.26, -0.2), (-0.6, -0.2), (-0.26, 0.55)], SUN),
         sheet([(-0.65, -0.27), (0.35, -0.27), (0.18, -0.55), (-0.5, -0.55)], TOMATO),
         ridge(-0.56, 0.06, 1, "#2A84D0", 3),
     ]
@@ -90,9 +76,8 @@ def mountains():
     return [
         backdrop("#FFD9A0", VIOLET),
         blob(0.5, 0.55, 0.16, 0.2, CREAM),
-        sheet(
-            [(-1, -1), (-1, -0.4), (-0.3, 0.6), (0.2, -0.1), (0.5, 0.2), (1, -0.5), (1, -1)], NAVY
-        ),
+        sheet([(-1, -1), (-1, -0.4), (-0.3, 0.6), (0.2, -0.1), (0.5, 0.2), (1, -0.5), (1, -1)],
+              NAVY),
         sheet([(-0.3, 0.6), (-0.54, 0.26), (-0.35, 0.33), (-0.25, 0.2), (-0.08, 0.29)], WHITE),
         ridge(-0.65, 0.1, 0, TEAL),
     ]
@@ -112,13 +97,11 @@ def fish_portrait():
 
 def moon():
     stars = join(
-        sheet(star(0.14, 0.06), CREAM).at(x, y) for x, y in ((0.6, 0.6), (0.5, -0.5), (-0.7, -0.7))
-    )
+        sheet(star(0.14, 0.06), CREAM).at(x, y) for x, y in ((0.6, 0.6), (0.5, -0.5), (-0.7, -0.7)))
     return [
         backdrop(NAVY),
         blob(-0.15, 0.1, 0.55, 0.55, SUN),
-        blob(0.12, 0.22, 0.44, 0.44, NAVY),
-        stars,
+        blob(0.12, 0.22, 0.44, 0.44, NAVY), stars,
     ]
 
 
@@ -141,8 +124,7 @@ def racer():
         patch(2, 0.45, NAVY).at(y=-0.775),
         blob(-0.1, 0.05, 0.42, 0.38, TOMATO),
         blob(-0.05, 0.1, 0.28, 0.22, "#D8F3FF"),
-        blob(0, -0.18, 0.85, 0.26, TOMATO),
-        *wheels,
+        blob(0, -0.18, 0.85, 0.26, TOMATO), *wheels,
     ]
 
 
