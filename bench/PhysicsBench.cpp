@@ -11,7 +11,8 @@ using namespace Engine;
 void AddFurnishedRoom() {
     AddRoom();
     for (int i = 0; i < 144; ++i) {
-        AddBox({i % 12 * 1.6f - 9, 0.5f + i / 24, i / 12 % 2 ? 9 : -9}, {1.5f, 0.8f, 2});
+        const int shelf = i / 24;
+        AddBox({i % 12 * 1.6f - 9, 0.5f + shelf, i / 12 % 2 ? 9 : -9}, {1.5f, 0.8f, 2});
     }
 }
 

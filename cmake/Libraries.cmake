@@ -24,4 +24,4 @@ add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_HEADERS})
 target_link_libraries(platform_libraries INTERFACE
     SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::VORBIS TinyGLTF::TinyGLTF
-    CURL::libcurl PkgConfig::GLES PkgConfig::BULLET Recast Detour DetourCrowd)
+    CURL::libcurl PkgConfig::GLES PkgConfig::BULLET Recast Detour)

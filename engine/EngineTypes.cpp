@@ -19,7 +19,7 @@
 
 namespace Engine {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
+void RegisterTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
 
     // Animation and sound.

@@ -23,10 +23,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     GetPlayback().SetWeight(layer, weight);
 }
 
-float Animator::LayerWeight(int layer) {
-    return GetPlayback().Weight(layer);
-}
-
 int Animator::ParameterId(std::string_view name) {
     return static_cast<int>(std::hash<std::string_view>{}(name));
 }

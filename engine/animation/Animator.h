@@ -25,14 +25,12 @@ public:
 
     /// How much a layer overrides those before it, from 0 to 1.
     void SetLayerWeight(int layer, float weight);
-    float LayerWeight(int layer);
 
     /// A number that stands for a parameter's name.
     static int ParameterId(std::string_view name);
     /// Any name may be set; a state can take its speed from one.
     void SetFloat(int id, float value);
     void SetFloat(std::string_view name, float value) { SetFloat(ParameterId(name), value); }
-    void SetBool(int id, bool value) { SetFloat(id, value ? 1.0f : 0.0f); }
     /// 0 for one that has no value yet.
     float GetFloat(std::string_view name);
 

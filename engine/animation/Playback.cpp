@@ -91,6 +91,7 @@ Playback::State& Playback::FindState(std::string_view name, int layer) {
 void Playback::Bind(State& state) {
     if (!state.channels.empty()) return;
     std::vector<size_t> channels;
+    channels.reserve(state.clip->tracks.size());
     for (const Track& track : state.clip->tracks) channels.push_back(ChannelOf(track));
     state.channels = std::move(channels);
 

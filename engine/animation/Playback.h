@@ -33,7 +33,6 @@ public:
     bool IsLooping(std::string_view name, int layer);
     const std::string& CurrentState(int layer);
     float NormalizedTime(int layer);
-    float Weight(int layer) { return LayerAt(layer).weight; }
     void SetWeight(int layer, float weight) {
         LayerAt(layer).weight = Clamp01(weight);
         changed_ = true;

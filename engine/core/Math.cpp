@@ -39,7 +39,7 @@ Quat FromEuler(const Vec3& degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = glm::length(Flat(forward));
     Vec3 radians{std::atan2(-forward.y, level), 0, 0};
     if (level > 1e-3f) {

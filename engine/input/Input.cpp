@@ -11,8 +11,9 @@ constexpr float kStickRim = 0.925f;
 }  // namespace
 
 bool Input::AnyFingerPressed() const {
-    return std::ranges::any_of(frame_.fingerEvents,
-                               [](const FingerEvent& event) { return event.kind == FingerEvent::Kind::Down; });
+    return std::ranges::any_of(frame_.fingerEvents, [](const FingerEvent& event) {
+        return event.kind == FingerEvent::Kind::Down;
+    });
 }
 
 Vec2 Input::LeftStick() const {
@@ -23,14 +24,13 @@ Vec2 Input::LeftStick() const {
 }
 
 void Input::PressFinger(int finger, Vec2 position) {
-    if (const Touch* neverLifted = FindTouch(finger)) EndTouch(*neverLifted, FingerEvent::Kind::Cancel);
-    next_.pointer = position;
+    if (const Touch* neverLifted = FindTouch(finger))
+        EndTouch(*neverLifted, FingerEvent::Kind::Cancel);
     next_.touches.push_back({finger, position});
     next_.fingerEvents.push_back({FingerEvent::Kind::Down, finger, position});
 }
 
 void Input::MoveFinger(int finger, Vec2 position) {
-    next_.pointer = position;
     Touch* touch = FindTouch(finger);
     if (!touch || touch->position == position) return;
     touch->position = position;
@@ -57,14 +57,12 @@ void Input::PressKey(Key key) {
 }
 
 void Input::ReleaseKey(Key key) {
-    if (!next_.held[Index(key)]) return;
     next_.held.reset(Index(key));
-    next_.released.set(Index(key));
 }
 
 void Input::LetGoOfAll() {
     while (!next_.touches.empty()) EndTouch(next_.touches.front(), FingerEvent::Kind::Cancel);
-    next_.released |= std::exchange(next_.held, {});
+    next_.held.reset();
     next_.gamepadStick = {};
     virtualStick_ = {};
 }
@@ -73,7 +71,6 @@ void Input::BeginFrame() {
     frame_ = next_;
     next_.fingerEvents.clear();
     next_.pressed.reset();
-    next_.released.reset();
     next_.text.clear();
 }
 

@@ -45,12 +45,9 @@ public:
     std::span<const Touch> Touches() const { return frame_.touches; }
     /// Whether a finger or the mouse button went down in this frame.
     bool AnyFingerPressed() const;
-    /// Where the mouse, or the finger that moved last, is.
-    Vec2 PointerPosition() const { return frame_.pointer; }
 
     bool IsHeld(Key key) const { return frame_.held[Index(key)]; }
     bool WasPressed(Key key) const { return frame_.pressed[Index(key)]; }
-    bool WasReleased(Key key) const { return frame_.released[Index(key)]; }
 
     /// This frame's text as UTF-8, with '\b' for each backspace and '\n' for enter.
     const std::string& TypedText() const { return frame_.text; }
@@ -66,7 +63,7 @@ public:
     // Feeding.
 
     void PressFinger(int finger, Vec2 position);
-    /// For a finger that is not down, as a hovering mouse, only the pointer's position changes.
+    /// Does nothing for a finger that is not down, as a hovering mouse.
     void MoveFinger(int finger, Vec2 position);
     void LiftFinger(int finger, Vec2 position);
     void PressKey(Key key);
@@ -85,10 +82,8 @@ private:
     struct State {
         std::vector<FingerEvent> fingerEvents;
         std::vector<Touch> touches;
-        Vec2 pointer;
         Keys held;
         Keys pressed;
-        Keys released;
         std::string text;
         Vec2 gamepadStick;
     };

@@ -68,10 +68,6 @@ void ParticleSystem::Stop() {
     ForEachSystem(Object(), [](ParticleSystem& system) { system.emitting_ = false; });
 }
 
-void ParticleSystem::Clear() {
-    ForEachSystem(Object(), [](ParticleSystem& system) { system.particles_.clear(); });
-}
-
 void ParticleSystem::OnCreated() {
     random_ = RandomSource(static_cast<std::uint64_t>(Object().Id()));
 }

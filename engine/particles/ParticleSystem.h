@@ -20,8 +20,6 @@ public:
     void Play();
     /// Stops emitting; the particles that are out live on.
     void Stop();
-    /// Removes the particles that are out.
-    void Clear();
 
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }

@@ -200,8 +200,9 @@ std::optional<Gap> PlacedShape::GapTo(const PlacedShape& other, float reach) con
         gap = SphereToBox(*this, other);
     } else if (kind != Kind::Mesh && !(kind == Kind::Box && other.kind == Kind::Sphere)) {
         gap = ConvexToAny(*this, other, reach);
-    } else if (other.kind != Kind::Mesh && (gap = other.GapTo(*this, reach))) {
-        gap = Gap{gap->distance, gap->point + gap->normal * gap->distance, -gap->normal};
+    } else if (other.kind != Kind::Mesh) {
+        gap = other.GapTo(*this, reach);
+        if (gap) gap = Gap{gap->distance, gap->point + gap->normal * gap->distance, -gap->normal};
     }
     return gap && gap->distance <= reach ? gap : std::nullopt;
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/DataFolder.h"
+
 namespace Engine::SystemInfo {
 namespace {
 
@@ -49,9 +51,8 @@ bool IsOnline() {
 
 bool IsInstalled(std::string_view id) {
     if (id.find_first_of(std::string_view("/\0", 2)) != id.npos) return false;
-    std::istringstream folders(
-        Environment("XDG_DATA_HOME", Environment("HOME", "") + "/.local/share") + ":" +
-        Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
+    std::istringstream folders(DataFolder::OfUser("").string() + ":" +
+                               Environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share"));
     for (std::string folder; std::getline(folders, folder, ':');) {
         std::error_code ignored;
         const std::string entry = folder + "/applications/" + std::string(id) + ".desktop";

@@ -75,7 +75,7 @@ std::vector<float> GltfFile::Numbers(int index, size_t width) const {
     if (accessor.sparse.isSparse || parts <= 0 || partSize <= 0) Fail("unsupported accessor");
 
     const std::string_view bytes = Bytes(accessor.bufferView);
-    const auto size = static_cast<size_t>(parts * partSize);
+    const auto size = static_cast<size_t>(parts) * partSize;
     const size_t stride = std::max(size, At(model_.bufferViews, accessor.bufferView).byteStride);
     const size_t room = bytes.size() - std::min(bytes.size(), accessor.byteOffset);
     if (accessor.count == 0 || room < size || accessor.count - 1 > (room - size) / stride) {

@@ -18,6 +18,7 @@ void FeedPaint(size_t stride, size_t offset) {
 std::vector<Mesh::Point> Weld(const Mesh& mesh) {
     // The normals come from the faces, as an unlit mesh has none of its own.
     std::vector<Mesh::Point> points;
+    points.reserve(mesh.points.size());
     for (const Mesh::Point& point : mesh.points) points.push_back({point.position, {}});
     for (const Mesh::Part& part : mesh.parts) {
         for (size_t i = part.first; i < part.first + part.count; i += 3) {

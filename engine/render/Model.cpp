@@ -29,11 +29,6 @@ void AddRenderer(const Model::Node& node, SceneObject& object,
 
 }  // namespace
 
-const ModelClip* Model::FindClip(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &ModelClip::name);
-    return found == clips.end() ? nullptr : &*found;
-}
-
 void ModelRoot::Describe(TypeBuilder<ModelRoot>& type) {
     type.Cloned(&ModelRoot::model);
 }

@@ -56,9 +56,6 @@ struct Model {
     /// Throws a `ContentError` that names the file when it is damaged.
     static std::shared_ptr<Model> Load(const std::string& path);
 
-    /// Null when there is none.
-    const ModelClip* FindClip(std::string_view name) const;
-
     std::vector<Node> nodes;
     std::vector<ModelClip> clips;
 };

@@ -23,7 +23,6 @@ public:
     bool IsPressed() const { return pressed_; }
 
     void AddClick(Action action) { clicks_.push_back(std::move(action)); }
-    void RemoveClick(const Action& action) { std::erase(clicks_, action); }
     /// Leaves the methods bound in the scene.
     void ClearClicks() { clicks_.clear(); }
 

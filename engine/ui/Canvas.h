@@ -26,6 +26,7 @@ public:
     /// Higher is in front; none counts as 0 on a root canvas.
     std::optional<int> sortOrder;
     Mode mode = Mode::Overlay;
+    /// Only kept: a preview is seen through the camera on its own stage.
     Ref<Camera> camera;
 
     bool IsRoot() const;

@@ -19,7 +19,6 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
-    bool IsFocused() const { return focused_; }
 
     void HandlePress(const PointerEvent& event) override;
 

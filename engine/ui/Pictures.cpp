@@ -37,7 +37,7 @@ Bitmap Reduced(const Bitmap& source, const glm::ivec2& size, int factor, bool gr
             Color mean{rgb.r, rgb.g, rgb.b, sum.a / static_cast<float>(factor * factor)};
             if (grey) mean = Greyed(mean);
             for (const float part : {mean.r, mean.g, mean.b, mean.a}) {
-                result.pixels.push_back(static_cast<std::uint8_t>(part + 0.5f));
+                result.pixels.push_back(static_cast<std::uint8_t>(std::lrint(part)));
             }
         }
     }

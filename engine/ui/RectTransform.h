@@ -22,13 +22,11 @@ public:
     Vec2 Size() const { return area_.Size(); }
     void SetSize(const Vec2& size);
     /// How much larger it is than the space between its anchors.
-    Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(const Vec2& delta);
     /// False until a file or a call has given it a size.
     bool HasSize() const { return hasSize_; }
 
-    /// Fractions of the parent's rectangle, from its bottom left.
-    Vec2 AnchorMin() const { return anchorMin_; }
+    /// Anchors are fractions of the parent's rectangle, from its bottom left.
     Vec2 AnchorMax() const { return anchorMax_; }
     /// Keeps the anchored position and the size delta.
     void SetAnchors(const Vec2& min, const Vec2& max);
@@ -40,7 +38,6 @@ public:
 
     /// Its bottom left corner from the lower anchor, and its top right from the upper.
     Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
     void SetOffsets(const Vec2& min, const Vec2& max);
 
     /// Around the pivot, in the object's own space.

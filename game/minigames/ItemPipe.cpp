@@ -78,7 +78,7 @@ ItemPipe* ItemPipe::JoinedTo(int direction) const {
     if (!IsOpen(direction) || column < 0 || column >= kColumns || row < 0 || row >= kRows) {
         return nullptr;
     }
-    ItemPipe& neighbour = *listPipe.at(static_cast<size_t>(row * kColumns + column));
+    ItemPipe& neighbour = *listPipe.at(row * kColumns + column);
     return neighbour.IsOpen(Turned(direction, 2)) ? &neighbour : nullptr;
 }
 

@@ -30,7 +30,7 @@ using Cell = glm::ivec3;
 
 struct CellHash {
     size_t operator()(const Cell& cell) const {
-        return static_cast<size_t>((cell.x * 1021 + cell.y) * 1021 + cell.z);
+        return (static_cast<size_t>(cell.x) * 1021 + cell.y) * 1021 + cell.z;
     }
 };
 

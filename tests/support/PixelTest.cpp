@@ -1,7 +1,6 @@
 #include "tests/support/PixelTest.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 
 #include "engine/core/Screen.h"
 #include "engine/platform/OffscreenPlatform.h"
@@ -39,20 +38,6 @@ int PixelTest::CountPixels(const std::function<bool(const Color&)>& matches) {
     const Screen& screen = Service<Screen>();
     return static_cast<int>(
         std::ranges::count_if(Read(0, 0, screen.width, screen.height), matches, &Bytes::ToColor));
-}
-
-void PixelTest::SavePicture(const std::filesystem::path& file) {
-    const Screen& screen = Service<Screen>();
-    std::vector<Bytes> topFirst;
-    for (int y = screen.height - 1; y >= 0; --y) {
-        for (Bytes pixel : Read(0, y, screen.width, 1)) {
-            topFirst.push_back({pixel.r, pixel.g, pixel.b, 255});
-        }
-    }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        topFirst.data(), screen.width, screen.height, 32, screen.width * 4, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_EQ(IMG_SavePNG(picture, file.c_str()), 0) << SDL_GetError();
-    SDL_FreeSurface(picture);
 }
 
 bool Resembles(const Color& a, const Color& b, float tolerance) {

@@ -14,8 +14,6 @@ protected:
 
     static Engine::Color Pixel(int x, int y);
     static int CountPixels(const std::function<bool(const Engine::Color&)>& matches);
-    /// Writes the frame as a PNG file, for a person to look at.
-    static void SavePicture(const std::filesystem::path& file);
 
     /// For the next `Restart`.
     int screenWidth = 320;

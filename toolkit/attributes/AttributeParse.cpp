@@ -49,6 +49,7 @@ namespace AttributeParseExtenstion {
 
 std::string LogValues(const std::vector<AttributeParse>& rows) {
     std::vector<std::string> lines;
+    lines.reserve(rows.size());
     for (const AttributeParse& row : rows) {
         lines.push_back(fmt::format("Id:{}, Value:{}, Increase:{}, Max:{}", row.id, row.value,
                                     row.increase, row.max));

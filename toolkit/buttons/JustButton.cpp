@@ -69,7 +69,7 @@ void JustButton::SetInactiveStateAction(Action pAction) {
 }
 
 void JustButton::RefreshPivot() {
-    const Vec2 pivot = kPivots.at(static_cast<size_t>(mPivotForFX));
+    const Vec2& pivot = kPivots.at(static_cast<size_t>(mPivotForFX));
     SetPivot(rectTransform(), pivot);
     for (const auto& related : mRelatedObjects) SetPivot(related, pivot);
 }

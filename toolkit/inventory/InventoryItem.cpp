@@ -15,7 +15,7 @@ void InventoryItem::Describe(Engine::TypeBuilder<InventoryItem>& type) {
 int InventoryItem::CompareTo(const IInventoryItem& other) const {
     const auto order =
         std::array{id, r, l} <=> std::array{other.Id(), other.Rarity(), other.Level()};
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 }  // namespace Utilities

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 
 const char* const Request::kUsage = R"(Usage: velt-sheet OUT.png MODEL... [options]
 Draws each model (a path in assets/) in each pose from each angle. Lists are separated by commas.
@@ -23,12 +24,7 @@ Draws each model (a path in assets/) in each pose from each angle. Lists are sep
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator = ',') {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-    return parts;
-}
+using Engine::Strings::Split;
 
 float Number(const std::string& text) {
     float number = 0;
@@ -38,7 +34,7 @@ float Number(const std::string& text) {
 
 std::vector<float> Numbers(const std::string& text) {
     std::vector<float> numbers;
-    for (const std::string& part : Split(text)) numbers.push_back(Number(part));
+    for (const std::string& part : Split(text, ',')) numbers.push_back(Number(part));
     return numbers;
 }
 
@@ -46,7 +42,7 @@ std::vector<float> Numbers(const std::string& text) {
 template <class Pair>
 std::vector<Pair> Pairs(const std::string& text, char separator) {
     std::vector<Pair> pairs;
-    for (const std::string& part : Split(text)) {
+    for (const std::string& part : Split(text, ',')) {
         const size_t at = part.find(separator);
         pairs.push_back({part.substr(0, at), at == part.npos ? 0 : Number(part.substr(at + 1))});
     }
@@ -65,9 +61,9 @@ void ReadOption(Request& request, const std::string& option, const std::string& 
     } else if (option == "--focus") {
         request.focus = value;
     } else if (option == "--show") {
-        request.shown = Split(value);
+        request.shown = Split(value, ',');
     } else if (option == "--hide") {
-        request.hidden = Split(value);
+        request.hidden = Split(value, ',');
     } else if (option == "--room") {
         request.room = value;
     } else if (option == "--eye") {
@@ -104,8 +100,7 @@ Request Request::Parse(std::span<char* const> arguments) {
             request.models.push_back(word);
         }
     }
-    if (!request.output.ends_with(".png") || request.models.empty() || request.poses.empty() ||
-        request.angles.empty()) {
+    if (!request.output.ends_with(".png") || request.models.empty()) {
         throw std::invalid_argument("there is nothing to draw");
     }
     return request;

@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/animation/ClipPlayer.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/sheet/Request.h"
 
 using namespace Engine;
@@ -20,16 +20,6 @@ namespace {
 
 constexpr Color kBackground{0.72f, 0.80f, 0.86f, 1};
 constexpr float kPortraitFieldOfView = 30;
-
-/// Holds the scene file and the application's data until the sheet is drawn.
-struct Workshop {
-    ~Workshop() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("velt-sheet-{}", getpid());
-};
 
 SceneObject& Node(const std::string& path) {
     SceneObject* node = Service<World>().FindObject(path);
@@ -100,14 +90,14 @@ Bitmap Join(const std::vector<Bitmap>& pictures, int mostColumns) {
 }
 
 Bitmap Draw(const Request& request) {
-    const Workshop workshop;
-    Application app({.dataFolder = workshop.path, .extraAssetFolders = {workshop.path}},
+    const TemporaryFolder folder;
+    Application app({.dataFolder = folder.Path(), .extraAssetFolders = {folder.Path()}},
                     std::make_unique<OffscreenPlatform>(16, 16));
     Service<Screen>().quality = Screen::kQualityLevels - 1;
     RenderTarget target(request.width, request.height);
     std::vector<Bitmap> pictures;
     for (const std::string& model : request.models) {
-        ReplaceFile(workshop.path / "scenes/Sheet.json", SceneText(request, model));
+        ReplaceFile(folder.Path() / "scenes/Sheet.json", SceneText(request, model));
         for (const Request::Pose& pose : request.poses) {
             Service<Scenes>().LoadNow("Sheet");
             SceneObject& subject = Node("Subject");
@@ -128,9 +118,9 @@ Bitmap Draw(const Request& request) {
 
 }  // namespace
 
-int main(int count, char** arguments) {
+int main(int argc, char** argv) {
     try {
-        const Request request = Request::Parse({arguments + 1, arguments + count});
+        const Request request = Request::Parse({argv + 1, argv + argc});
         ReplaceFile(std::filesystem::absolute(request.output), Draw(request).EncodePng());
         return 0;
     } catch (const std::invalid_argument& error) {

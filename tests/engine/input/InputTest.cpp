@@ -29,11 +29,11 @@ TEST_F(RawInput, APressAndReleaseBetweenTwoFramesAreSeenForOneFrame) {
     Step();
     EXPECT_THAT(Events(), ElementsAre(FieldsAre(Down, 0, Vec2(1)), FieldsAre(Up, 0, Vec2(1))));
     EXPECT_TRUE(In().AnyFingerPressed() && In().Touches().empty());
-    EXPECT_TRUE(In().WasPressed(Key::W) && In().WasReleased(Key::W) && !In().IsHeld(Key::W));
+    EXPECT_TRUE(In().WasPressed(Key::W) && !In().IsHeld(Key::W));
     EXPECT_EQ(In().TypedText(), "é");
     Step();
     EXPECT_THAT(Events(), IsEmpty());
-    EXPECT_FALSE(In().WasPressed(Key::W) || In().WasReleased(Key::W));
+    EXPECT_FALSE(In().WasPressed(Key::W));
     EXPECT_EQ(In().TypedText(), "");
 }
 
@@ -65,7 +65,7 @@ TEST_F(RawInput, LosingTheFocusLetsGoOfEverything) {
     In().LiftFinger(3, {9, 9});
     Step();
     EXPECT_THAT(Events(), ElementsAre(FieldsAre(Cancel, 3, Vec2(5))));
-    EXPECT_TRUE(In().WasReleased(Key::A) && !In().IsHeld(Key::A));
+    EXPECT_FALSE(In().IsHeld(Key::A));
     EXPECT_EQ(In().LeftStick(), Vec2());
 }
 

@@ -247,10 +247,11 @@ TEST_F(PhysicsTest, AHeapTumblesTheSameWayEveryTime) {
     const auto tumble = [this] {
         Restart();
         AddRoom();
-        std::vector<RigidBody*> crates;
-        for (int i = 0; i < 12; ++i) crates.push_back(&AddCrate({i % 3 * 0.6f, 1 + i / 2, i % 2}));
+        std::vector<RigidBody*> crates(12);
+        for (int i = 0; i < 12; ++i) crates[i] = &AddCrate({i % 3 * 0.6f, 1 + i / 2, i % 2});
         Run(3s);
         std::vector<Vec3> ends;
+        ends.reserve(crates.size());
         for (const RigidBody* crate : crates) ends.push_back(crate->Object().Position());
         return ends;
     };

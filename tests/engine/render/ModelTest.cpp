@@ -29,11 +29,11 @@ TEST_F(Models, NodesAndClipsArriveMirroredIntoGameSpace) {
     EXPECT_FALSE(Find("A/Plain").IsActive());
     EXPECT_EQ(Find("A/Plain").layer, 8);
 
-    const ModelClip* clip = Find<ModelRoot>("A").model->FindClip("Wave");
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->length, 1.5f);
-    EXPECT_THAT(clip->channels.at(0).values, ElementsAre(0, 2, 0, -1, 2, 3));
-    EXPECT_THAT(clip->channels.at(1).values, ElementsAre(0, 100));
+    const ModelClip& clip = Find<ModelRoot>("A").model->clips.at(0);
+    EXPECT_EQ(clip.name, "Wave");
+    EXPECT_EQ(clip.length, 1.5f);
+    EXPECT_THAT(clip.channels.at(0).values, ElementsAre(0, 2, 0, -1, 2, 3));
+    EXPECT_THAT(clip.channels.at(1).values, ElementsAre(0, 100));
 }
 
 TEST_F(Models, ACloneFollowsItsOwnBones) {

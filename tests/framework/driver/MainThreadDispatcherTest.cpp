@@ -51,6 +51,7 @@ TEST_F(DispatcherTest, WorkFromManyThreadsRunsOnTheMainOneInItsOrder) {
     const auto main = std::this_thread::get_id();
     std::array<int, 4> done{};
     std::vector<std::jthread> workers;
+    workers.reserve(done.size());
     for (int& count : done) {
         workers.emplace_back([&count, main] {
             for (int job = 0; job < kJobs; ++job) {

@@ -15,10 +15,6 @@ using namespace Engine;
 using namespace Velt;
 using testing::ElementsAre;
 
-std::string DenTest::TextAt(std::string_view path) {
-    return Find<Text>(path).GetText();
-}
-
 namespace {
 
 class LevelBoard : public DenTest {

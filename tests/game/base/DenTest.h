@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/base/UIBase.h"
 #include "game/level/Definite.h"
 #include "tests/game/GameTest.h"
@@ -33,5 +34,5 @@ protected:
         Tap(*popup.btnBack);
         Run(0.5s);
     }
-    static std::string TextAt(std::string_view path);
+    static std::string TextAt(std::string_view path) { return Find<Engine::Text>(path).GetText(); }
 };

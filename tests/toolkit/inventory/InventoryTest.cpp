@@ -15,8 +15,8 @@ protected:
         return inventory.Insert(items);
     }
     std::vector<int> Ids() {
-        std::vector<int> ids;
-        for (int i = 0; i < inventory.Count(); ++i) ids.push_back(inventory[i].id);
+        std::vector<int> ids(inventory.Count());
+        for (int i = 0; i < inventory.Count(); ++i) ids[i] = inventory[i].id;
         return ids;
     }
 
