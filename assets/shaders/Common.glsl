@@ -70,10 +70,16 @@ out vec4 pixel;
 uniform sampler2D _MainTex;
 
 vec4 Paint() {
+    vec4 paint = tint;
 #ifdef TEXTURED
-    return tint * texture(_MainTex, texel);
-#else
-    return tint;
+    paint *= texture(_MainTex, texel);
 #endif
+#ifdef _ALPHATEST_ON
+    if (paint.a < 0.5) discard;
+#endif
+#ifdef _ALPHAPREMULTIPLY_ON
+    paint.rgb *= paint.a;
+#endif
+    return paint;
 }
 #endif

@@ -68,8 +68,8 @@ Material::Blending Material::GetBlending() const {
 }
 
 void Codec<Material>::Read(const Source& source, Material& material) {
-    source.AllowKeys(
-        {"shader", "color", "texture", "transparent", "doubleSided", "renderQueue", "floats"});
+    source.AllowKeys({"shader", "color", "texture", "transparent", "doubleSided", "renderQueue",
+                      "floats", "keywords"});
     const auto read = [&]<class Value>(std::string_view key, Value& value) {
         if (source.Has(key)) Codec<Value>::Read(source[key], value);
     };
@@ -89,6 +89,9 @@ void Codec<Material>::Read(const Source& source, Material& material) {
     std::map<std::string, float> floats;
     read("floats", floats);
     for (const auto& [name, value] : floats) material.SetFloat(name, value);
+    std::map<std::string, bool> keywords;
+    read("keywords", keywords);
+    for (const auto& [name, on] : keywords) material.SetKeyword(name, on);
 }
 
 void Codec<std::vector<Material>>::Read(const Source& source, std::vector<Material>& materials) {

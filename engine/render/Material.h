@@ -30,7 +30,7 @@ public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetFloat(std::string_view name, float value);
 
-    /// Keywords are only kept: blending follows the properties.
+    /// A keyword that is on is defined in the shader. Blending follows the properties alone.
     bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool on);
 

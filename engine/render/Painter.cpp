@@ -191,7 +191,7 @@ void Painter::DrawOutlines() {
 }
 
 void Painter::Draw(const Item& item, const Material& material, const MeshBuffers& buffers) {
-    ShaderProgram* program = material.shader->Program(material.texture != nullptr);
+    ShaderProgram* program = material.shader->Program(material);
     if (!program) return;
     program->Use(pass_, material, item.toWorld, item.shape);
     if (material.texture) material.texture->Bind();

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 
 namespace Engine {
 
+class Material;
 class ShaderProgram;
 
 /// A way to paint a surface: a file of assets/shaders. See docs/rendering.md.
@@ -27,16 +30,25 @@ public:
     Blend Blending() const { return blend_; }
     /// Whether it paints back faces whatever the material says.
     bool IsTwoSided() const { return twoSided_; }
-    /// For drawing. It is compiled at its first use; when that fails, it is logged once and null.
-    ShaderProgram* Program(bool textured) const;
+    /// The variant for a material's texture and keywords.
+    /// It is compiled at its first use; when that fails, it is logged once and null.
+    ShaderProgram* Program(const Material& material) const;
 
 private:
+    /// A bit for the texture, and one for each keyword.
+    using Variant = std::uint64_t;
+
+    Variant VariantFor(const Material& material) const;
+    std::string Definitions(Variant variant) const;
+
     std::string path_;
     std::string name_;
     std::string source_;
     Blend blend_ = Blend::Material;
     bool twoSided_ = false;
-    mutable std::array<std::unique_ptr<ShaderProgram>, 2> programs_;
+    /// Those that it or the common part asks about. No other makes a variant.
+    std::vector<std::string> keywords_;
+    mutable std::map<Variant, std::unique_ptr<ShaderProgram>> programs_;
     mutable bool broken_ = false;
 };
 

@@ -106,6 +106,21 @@ TEST_F(Drawing, PropertiesAndShadersMakeASolidThingSeeThroughAndBack) {
     EXPECT_THAT(At(0, 1), IsColor(kWhite));
 }
 
+TEST_F(Drawing, KeywordsChooseAVariantOfTheShader) {
+    Show(Square("Behind", 2, "#00F") + "," + kQuad);
+    Material& material = Find<Renderer>("Quad").GetMaterial();
+    material.color.a = 0.4f;
+    const std::pair<const char*, Color> cases[] = {{"_ALPHATEST_ON", {0, 0, 1}},
+                                                   {"_ALPHAPREMULTIPLY_ON", {0.4f, 0.4f, 0.4f}},
+                                                   {"_UNKNOWN", kWhite}};
+    for (const auto& [keyword, expected] : cases) {
+        material.SetKeyword(keyword, true);
+        Step();
+        EXPECT_THAT(At(0, 1), IsColor(expected)) << keyword;
+        material.SetKeyword(keyword, false);
+    }
+}
+
 TEST_F(Drawing, FillCutsAtItsLevelAndSkinFlushes) {
     Show(kQuad);
     Material& material = Find<Renderer>("Quad").GetMaterial();
