@@ -24,8 +24,9 @@ Vec2 Input::LeftStick() const {
 }
 
 void Input::PressFinger(int finger, Vec2 position) {
-    if (const Touch* neverLifted = FindTouch(finger))
+    if (const Touch* neverLifted = FindTouch(finger)) {
         EndTouch(*neverLifted, FingerEvent::Kind::Cancel);
+    }
     next_.touches.push_back({finger, position});
     next_.fingerEvents.push_back({FingerEvent::Kind::Down, finger, position});
 }

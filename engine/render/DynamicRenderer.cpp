@@ -8,8 +8,9 @@ namespace {
 /// Joins the last two pairs of vertices.
 void JoinPairs(Geometry& geometry) {
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size() - 4);
-    for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3})
+    for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) {
         geometry.indices.push_back(first + corner);
+    }
 }
 
 }  // namespace

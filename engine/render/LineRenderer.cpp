@@ -11,8 +11,9 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
 }
 
 void LineRenderer::Trace(std::vector<Vec3>& path) const {
-    for (const Vec3& point : points)
+    for (const Vec3& point : points) {
         path.push_back(worldSpace ? point : Object().PointToWorld(point));
+    }
 }
 
 }  // namespace Engine

@@ -161,8 +161,9 @@ void SceneBuilder::Apply(SceneObject& object, const Json& value, const Scope& sc
     }
     if (entry.Has("components")) {
         const Source components = entry["components"];
-        for (size_t i = 0; i < components.Size(); ++i)
+        for (size_t i = 0; i < components.Size(); ++i) {
             AddComponent(object, components.At(i), scope);
+        }
     }
     if (entry.Has("children")) {
         const Source children = entry["children"];

@@ -139,8 +139,9 @@ void World::Unlist(Component& component, Component::Tick tick) {
 SceneObject* FindAmong(std::span<SceneObject* const> tops, std::string_view path) {
     const std::string_view first = path.substr(0, path.find('/'));
     for (SceneObject* top : tops) {
-        if (top->Name() == first)
+        if (top->Name() == first) {
             return top->Find(path.substr(std::min(first.size() + 1, path.size())));
+        }
     }
     for (SceneObject* top : tops) {
         if (SceneObject* found = top->Find(path)) return found;

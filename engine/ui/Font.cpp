@@ -60,8 +60,9 @@ float Font::Advance(char32_t letter) {
 
 Font::Coverage Font::Render(char32_t letter, int pixelSize, int margin) {
     TTF_Font* face = faces_->drawing.get();
-    if (std::exchange(faces_->drawingSize, pixelSize) != pixelSize)
+    if (std::exchange(faces_->drawingSize, pixelSize) != pixelSize) {
         TTF_SetFontSize(face, pixelSize);
+    }
     // In a shaded surface the palette index of a pixel is its coverage.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
         TTF_RenderGlyph32_Shaded(face, letter, {255, 255, 255, 255}, {0, 0, 0, 255}),

@@ -30,8 +30,9 @@ void Arrange(SceneObject& object, int axis) {
         for (size_t i = 0; i < object.Components().size(); ++i) {
             auto* controller = dynamic_cast<LayoutController*>(object.Components()[i].get());
             if (!controller || !controller->IsEnabled()) continue;
-            if ((dynamic_cast<LayoutGroup*>(controller) != nullptr) == groups)
+            if ((dynamic_cast<LayoutGroup*>(controller) != nullptr) == groups) {
                 controller->Arrange(axis);
+            }
         }
     }
     for (const auto& child : object.Children()) {

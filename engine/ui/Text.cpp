@@ -89,8 +89,9 @@ void Text::Paint(CanvasPainter& painter) {
         // It shows through fading letters, so it fades sooner than they do.
         const float opacity = color.a * color.a * painter.Current().alpha;
         const Color tint = outlineColor.WithAlpha(outlineColor.a * opacity);
-        for (const auto& letter : layout.letters)
+        for (const auto& letter : layout.letters) {
             paint(letter, std::min(outline, kWidestOutline), tint);
+        }
     }
     for (const auto& letter : layout.letters) {
         paint(letter, 0, letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);

@@ -25,8 +25,9 @@ void EasyKeyboardController::OnFrame() {
     for (size_t i = 0; i < arrMove.size(); ++i) {
         const auto& [key, direction] = kDirections[i];
         arrMove[i] = Engine::Service<Engine::Input>().IsHeld(key);
-        if (arrMove[i])
+        if (arrMove[i]) {
             Object().SetPosition(Object().Position() + direction * value * Ez::TimeMod());
+        }
     }
 }
 

@@ -64,8 +64,9 @@ void EasyTransform::ManualUpdate() {
     if (FollowTarget) Object().SetPosition(FollowTarget->Position() + FollowTargetOffset);
     if (LookAtTarget) Object().LookAt(LookAtTarget->Position());
     if (Spins()) Spin(Rotate * scaled * static_cast<float>(RotateDirection));
-    if (IsScale)
+    if (IsScale) {
         Object().SetLocalScale(PingPong(ScaleFrom, ScaleTo, ScaleTimer, ScaleTime, seconds));
+    }
     if (IsFade && canvasGroup_) {
         canvasGroup_->alpha = PingPong(FadeFrom, FadeTo, FadeTimer, FadeTime, seconds);
     }

@@ -93,8 +93,9 @@ bool IndicatorBadge::MeetsEarlierBadge(const Vec2& point) const {
         if (indicator.get() == own) break;
         const auto* badge = indicator->GetInChildren<IndicatorBadge>();
         if (!badge || !badge->IsLive()) continue;
-        if (glm::distance(point, Vec2(badge->Object().Position())) < Pixels(kFromBadge))
+        if (glm::distance(point, Vec2(badge->Object().Position())) < Pixels(kFromBadge)) {
             return true;
+        }
     }
     return false;
 }

@@ -89,8 +89,9 @@ void PlayerControl::Revive() {
     boosterControl->StartBooster(BoosterType::SHIELD);
     hud.btnShield->Object().Require<SkillCooldownUI>().CheckAvailable();
     // Letting go has set the fight on its way, which must not find it on the skin again.
-    if (diedAttached && currentEnemy->Npc().FightsBack())
+    if (diedAttached && currentEnemy->Npc().FightsBack()) {
         GameManager::instance->SetUpBeforeCombat();
+    }
 }
 
 void PlayerControl::ParrySuccess() {

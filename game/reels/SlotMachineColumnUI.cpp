@@ -51,8 +51,9 @@ void SlotMachineColumnUI::SetItemDestination(int idSelect) {
 }
 
 void SlotMachineColumnUI::PlayAnimByCurve() {
-    if (movementDatas.empty())
+    if (movementDatas.empty()) {
         throw std::logic_error("the reel has no spin style in movementDatas");
+    }
     const auto& style = movementDatas[Engine::Random::Range(0, 100) % movementDatas.size()];
     spin_.Kill();
     DropWholeTurns();

@@ -16,7 +16,8 @@ void Codec<ResultSet>::Read(const Source& source, ResultSet& set) {
     TypeOf<ResultSet>().Read(&set, source);
     if (set.chancePercent <= 0) return;
     for (const int value : set.values) {
-        if (value < 0 || value >= ResultSet::kStopCount)
+        if (value < 0 || value >= ResultSet::kStopCount) {
             source.Fail(fmt::format("the reels have no stop position {}", value));
+        }
     }
 }

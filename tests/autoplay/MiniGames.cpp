@@ -47,8 +47,9 @@ void MiniGames::CutWires() {
 
 void MiniGames::TurnPipes() {
     if (Hud().pipePanel->isCompleted) return;
-    if (const Pirra::ItemPipe* tile = NextPipeToTurn(*Hud().pipePanel))
+    if (const Pirra::ItemPipe* tile = NextPipeToTurn(*Hud().pipePanel)) {
         thumbs_.Tap(tile->btnRotate);
+    }
 }
 
 void MiniGames::JoinLines() {

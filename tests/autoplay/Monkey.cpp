@@ -31,8 +31,9 @@ Monkey::Monkey(Playthrough& game, AutoPlayer& player, std::uint64_t seed)
 float Monkey::Act() {
     referee_.Check();
     if (mood_ == Mood::Prove) {
-        if (Time::UnscaledNow() > moodEndsAt_)
+        if (Time::UnscaledNow() > moodEndsAt_) {
             throw std::runtime_error("the automatic player can no longer win");
+        }
         if (player_.Doing() == "win-popup") {
             nextProofAt_ = Time::UnscaledNow() + random_.Range(0.5f, 1.5f) * kSecondsBetweenProofs;
             ChangeMood();

@@ -102,8 +102,9 @@ void Pilot::Push(const Vec3& direction) {
 
     const Vec2 centre = thumbs_.PressPosition(Thumbs::kLeft);
     // A stick that was hidden for a moment, or taken by another finger, wants a new press.
-    if (thumbs_.Position(Thumbs::kLeft) != centre && Service<Input>().LeftStick() == Vec2())
+    if (thumbs_.Position(Thumbs::kLeft) != centre && Service<Input>().LeftStick() == Vec2()) {
         return thumbs_.Lift(Thumbs::kLeft);
+    }
     thumbs_.Move(Thumbs::kLeft, centre + Normalized(StickFor(direction)) * kStickThrow * screen.y);
 }
 

@@ -56,8 +56,9 @@ struct Solver {
                 from % ItemPipe::kColumns + (side == ItemPipe::Right) - (side == ItemPipe::Left);
             const int row =
                 from / ItemPipe::kColumns + (side == ItemPipe::Down) - (side == ItemPipe::Up);
-            if (column < 0 || column >= ItemPipe::kColumns || row < 0 || row >= ItemPipe::kRows)
+            if (column < 0 || column >= ItemPipe::kColumns || row < 0 || row >= ItemPipe::kRows) {
                 continue;
+            }
             const int next = row * ItemPipe::kColumns + column;
             if (laid.at(static_cast<size_t>(next)) == 0 &&
                 Lay(next, 1u << (side + 2) % kSides, outlets)) {
@@ -77,8 +78,9 @@ struct Solver {
 ItemPipe* NextPipeToTurn(const Pirra::PuzzlePipePanel& panel) {
     Solver solver{panel.listItemPipe};
     const auto end = std::ranges::find_if(panel.listItemPipe, &ItemPipe::IsEnd);
-    if (end == panel.listItemPipe.end() || !solver.Lay((*end)->index, 0, {}))
+    if (end == panel.listItemPipe.end() || !solver.Lay((*end)->index, 0, {})) {
         throw std::runtime_error("the pipe puzzle has no solution");
+    }
 
     for (const Ref<ItemPipe>& tile : panel.listItemPipe) {
         const unsigned wanted = solver.laid.at(static_cast<size_t>(tile->index));

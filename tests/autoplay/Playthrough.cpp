@@ -26,8 +26,9 @@ namespace {
 
 std::unique_ptr<Platform> MakePlatform(const Setup& setup) {
     if (setup.display == Display::None) return std::make_unique<Platform>();
-    if (setup.display == Display::Offscreen)
+    if (setup.display == Display::Offscreen) {
         return std::make_unique<OffscreenPlatform>(setup.width, setup.height);
+    }
     return std::make_unique<WindowPlatform>(
         WindowSettings{.title = "Velt", .width = setup.width, .height = setup.height});
 }

@@ -40,8 +40,9 @@ void ContentRectSizeFilter::RepositionChildren() {
 }
 
 void ContentRectSizeFilter::MoveContentToChild(int pIndex, bool) {
-    if (pIndex < 0 || pIndex >= std::ssize(m_Children))
+    if (pIndex < 0 || pIndex >= std::ssize(m_Children)) {
         return Engine::Log::Error("Index is invalid");
+    }
     m_Index = pIndex;
     m_Content->SetAnchoredPosition(
         CovertAnchoredPosFromChildToParent(*m_Children[pIndex], *m_Content) - m_ChildPosOffset);

@@ -81,8 +81,9 @@ std::string FormatDayHHMMss(double seconds, bool showFull) {
 std::string FormatHMs(double seconds, bool showFull) {
     if (IsEmpty(seconds)) return "";
     const Span span(seconds);
-    if (showFull || span.hours > 0)
+    if (showFull || span.hours > 0) {
         return fmt::format("{}h{}m{}s", span.hours, span.minutes, span.seconds);
+    }
     if (span.minutes > 0) return fmt::format("{}m{}s", span.minutes, span.seconds);
     return fmt::format("{}s", span.seconds);
 }

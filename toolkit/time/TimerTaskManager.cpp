@@ -27,8 +27,9 @@ TimerTaskManager& TimerTaskManager::instance() {
 }
 
 void TimerTaskManager::AddTimerTask(TimerTask& task) {
-    if (std::count(mTimerTasks.begin(), mTimerTasks.end(), &task) == 0)
+    if (std::count(mTimerTasks.begin(), mTimerTasks.end(), &task) == 0) {
         mTimerTasks.emplace_back(task);
+    }
 }
 
 void TimerTaskManager::Tick(float seconds) {

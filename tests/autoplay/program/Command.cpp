@@ -13,8 +13,9 @@ namespace {
 int ParseNumber(std::string_view text, int least, int most) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error == std::errc() && end == text.end() && number >= least && number <= most)
+    if (error == std::errc() && end == text.end() && number >= least && number <= most) {
         return number;
+    }
     throw std::invalid_argument(fmt::format("{} is no number from {} to {}", text, least, most));
 }
 
@@ -65,11 +66,13 @@ Command Command::Parse(std::span<char* const> arguments) {
         }
     }
     // A short monkey would otherwise never see the later levels.
-    if (command.goal == Goal::Monkey && setup.dataDir.empty())
+    if (command.goal == Goal::Monkey && setup.dataDir.empty()) {
         setup.reachedLevel = 1 + static_cast<int>(setup.seed % GameData::kLevelCount);
+    }
     if (!command.shots.empty()) {
-        if (setup.display == Display::Window)
+        if (setup.display == Display::Window) {
             throw std::invalid_argument("--shots cannot read the frames of --window");
+        }
         setup.display = Display::Offscreen;
     }
     return command;

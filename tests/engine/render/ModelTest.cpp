@@ -96,8 +96,9 @@ TEST_F(Models, RandomDamageIsReadOrRefused) {
         std::string bytes = whole;
         // Changing digits keeps the JSON readable, so that the damage gets past the parser.
         for (char& byte : bytes) {
-            if (byte >= '0' && byte <= '9' && random() % 80 == 0)
+            if (byte >= '0' && byte <= '9' && random() % 80 == 0) {
                 byte = static_cast<char>('0' + random() % 10);
+            }
         }
         if (i % 4 == 0) bytes[random() % bytes.size()] = static_cast<char>(random());
         std::ofstream(assetFolder.Path() / "bad.glb", std::ios::binary) << bytes;

@@ -18,8 +18,9 @@ struct Layouts : EngineTest {
         int line = 0;
         for (const auto& letter : text.Letters().letters) {
             if (std::exchange(line, letter.line) != letter.line) lines += '|';
-            if (letter.code > ' ')
+            if (letter.code > ' ') {
                 lines += letter.code < 128 ? static_cast<char>(letter.code) : '#';
+            }
         }
         return lines;
     }

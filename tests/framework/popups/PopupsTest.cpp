@@ -37,8 +37,9 @@ struct PopupsTest : FrameworkTest {
         for (bool wasShown = false; time > 0s; time -= Duration(frameTime)) {
             Step();
             const bool shown = Find<CanvasGroup>("Toast").alpha == 1;
-            if (!std::exchange(wasShown, shown) && shown)
+            if (!std::exchange(wasShown, shown) && shown) {
                 read.push_back(Find<Text>("Label").GetText());
+            }
         }
         return read;
     }

@@ -60,8 +60,9 @@ TEST_F(TimeServiceTest, OnlyTheLastCallerHearsOfTheReply) {
     int replies = 0;
     EXPECT_TRUE(AwaitThreads([&] {
         for (const auto level : {Log::Level::Debug, Log::Level::Info}) {
-            for (const std::string& line : log.Take(level))
+            for (const std::string& line : log.Take(level)) {
                 replies += line.starts_with("Time: 2031");
+            }
         }
         return replies == 2;
     }));

@@ -28,8 +28,9 @@ protected:
     /// From the top down.
     static std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        for (const auto* row : List().Object().GetAllInChildren<MissionGamePlay>())
+        for (const auto* row : List().Object().GetAllInChildren<MissionGamePlay>()) {
             rows.push_back(row->txtSign->GetText() + " " + row->txtDes->GetText());
+        }
         return rows;
     }
 
@@ -115,8 +116,10 @@ TEST_F(MissionDisplay, WhereverOneLooksTheBadgesAreInPlainSight) {
                 const Rect badge = RectOf(Badge(mission)).ScreenRect();
                 EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max));
                 EXPECT_FALSE(badge.Contains(OnScreen(Player().Object())));
-                for (const char* control : {"Hud/Stick/Base", "Hud/Missions/List", "Hud/Boosters"})
+                for (const char* control :
+                     {"Hud/Stick/Base", "Hud/Missions/List", "Hud/Boosters"}) {
                     EXPECT_FALSE(Overlap(badge, RectOf(Find(control)).ScreenRect())) << control;
+                }
                 for (size_t other = 0; other < mission; ++other)
                     EXPECT_GT(glm::distance(badge.Center(), CenterOf(Badge(other))),
                               badge.Size().x);

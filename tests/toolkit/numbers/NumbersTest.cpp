@@ -45,8 +45,9 @@ TEST_F(Numbers, RoundsHalvesToEvenAndWritesBits) {
 
 TEST_F(Numbers, ChancesFollowTheirWeights) {
     std::array<int, 3> drawn{};
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 4000; ++i) {
         ++drawn.at(Randomize::GetRandomIndexOfChances(std::array{1, 0, 3}));
+    }
     EXPECT_NEAR(drawn[0], 1000, 100);
     EXPECT_EQ(drawn[1], 0);
     EXPECT_EQ(Randomize::GetRandomIndexOfChances(std::array{0.0f, 0.0f}), 0);
