@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kShellLayer = 10;
 constexpr LayerMask kSolidLayers = LayerMask::Of({0, 8, 9, kShellLayer});
-constexpr float kBodyRadius = 0.22f;
+constexpr float kBodyRadius = 0.135f;
+constexpr float kComfortableRadius = 0.22f;
 constexpr float kMargin = 0.5f;
 constexpr float kDraughtDanger = 40;
 constexpr float kZoneDanger = 4;
+constexpr float kSqueezeDanger = 10;
 constexpr float kProbeSpacing = 0.25f;
 constexpr float kSteepestSlope = 1.05f;
 
@@ -36,10 +38,9 @@ struct CellHash {
 
 /// What is at a point.
 struct Air {
-    /// The mosquito fits, with a little to spare.
     bool isOpen = true;
     bool isNearSolid = false;
-    /// 0 in safe air, more in a camera's zone or a light, and most in a draught.
+    /// 0 in safe air, more in a camera's zone, a light or a tight spot, and most in a draught.
     float danger = 0;
 };
 
@@ -67,7 +68,10 @@ Air Probe(const Vec3& point) {
         if (tag == "CCTV" || tag == "DrainLight") air.danger += kZoneDanger;
         air.isNearSolid |= !collider->isTrigger;
     }
-    air.isOpen = !air.isNearSolid || !Physics::SphereOverlaps(point, kBodyRadius, kSolidLayers);
+    if (air.isNearSolid && Physics::SphereOverlaps(point, kComfortableRadius, kSolidLayers)) {
+        air.danger += kSqueezeDanger;
+        air.isOpen = !Physics::SphereOverlaps(point, kBodyRadius, kSolidLayers);
+    }
     return air;
 }
 
@@ -104,7 +108,7 @@ std::vector<Vec3> SearchGrid(const Vec3& from, const Vec3& goal, float reach) {
             // Something thin may stand between two open cells.
             const Vec3 between = (point + place(cell)) / 2.0f;
             if (next.air.isNearSolid &&
-                Physics::SphereOverlaps(between, kBodyRadius / 2, kSolidLayers)) {
+                Physics::SphereOverlaps(between, kBodyRadius, kSolidLayers)) {
                 continue;
             }
             next.cost = cost;

@@ -7,12 +7,15 @@
 #include "engine/cameras/RigBrain.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/controls/TriggerButton.h"
 #include "game/data/DataUseInGame.h"
 #include "game/hud/ExpandableList.h"
 #include "game/hud/SkillCooldownUI.h"
+#include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/humans/Enemy.h"
 #include "game/level/GameManager.h"
@@ -32,11 +35,19 @@ void Require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
 }
 
-/// These are in sight all through a level, and lead no further in it.
+bool CanFly() {
+    if (!Pilot::HasControls() || Time::Scale() == 0) return false;
+    const PlayerControl& player = Player();
+    return !player.isDead && !player.isAttached && !player.isDoingCinematic &&
+           !player.inStunState && !player.rigidbody->isKinematic;
+}
+
+/// What is in sight all through a level, and leads no further in it unless the mosquito can fly.
 bool IsFixture(const SceneObject& object) {
-    return Velt::UIGamePlay::ins &&
-           (&object == &Velt::UIGamePlay::ins->btnSetting->Object() ||
-            object.Get<SkillCooldownUI>() || object.GetInParents<Velt::ExpandableList>());
+    const Ref<Velt::UIGamePlay>& level = Velt::UIGamePlay::ins;
+    return level && (&object == &level->btnSetting->Object() || Hud().joyStick == &object ||
+                     Hud().swipeArea == &object || object.Get<TriggerButton>() ||
+                     object.Get<SkillCooldownUI>() || object.GetInParents<Velt::ExpandableList>());
 }
 
 bool HasAnythingToPress() {
@@ -95,7 +106,7 @@ void Referee::CheckRecord() {
 }
 
 void Referee::CheckWayOn() {
-    if (Pilot::HasControls() || HasAnythingToPress()) lastWayOn_ = Time::UnscaledNow();
+    if (CanFly() || HasAnythingToPress()) lastWayOn_ = Time::UnscaledNow();
     Require(Time::UnscaledNow() < lastWayOn_ + kDeadEndSeconds,
             "a dead end: neither the controls nor anything to press");
 }
