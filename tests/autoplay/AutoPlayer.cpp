@@ -30,6 +30,7 @@ namespace Autoplay {
 
 AutoPlayer::Room::Room(Thumbs& thumbs, Pilot& pilot)
     : director(GameManager::instance),
+      enteredAt(Time::Now()),
       errands(thumbs, pilot),
       fighter(thumbs, pilot),
       miniGames(thumbs) {}
@@ -103,6 +104,7 @@ std::string_view AutoPlayer::PlayLevel() {
         if (HasRead("tutorial")) pilot_.Head(kForward + kRight);
         return "tutorial";
     }
+    if (Time::Now() < room_->enteredAt + hoverSeconds) return "hover";
     return room_->errands.Run(!room_->miniGames.HasTakenPhoto());
 }
 

@@ -31,6 +31,8 @@ public:
     std::optional<int> wantedLevel;
     /// For how long it looks at each screen before it answers.
     float readingSeconds = 0;
+    /// For how long it hovers at the start of a level, while the human goes about its routine.
+    float hoverSeconds = 0;
 
 private:
     /// All that it knows of one scene.
@@ -38,6 +40,7 @@ private:
         Room(Thumbs& thumbs, Pilot& pilot);
 
         Ref<Engine::Component> director;
+        double enteredAt;
         Errands errands;
         Fighter fighter;
         MiniGames miniGames;

@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 #include "game/data/IDs.h"
 #include "game/hud/UIController.h"
-#include "game/humans/Enemy.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
 #include "game/level/MissionManager.h"
@@ -89,12 +88,10 @@ void Errands::Bite() {
     if (offered && offered->typeItemInteract == Kind::BLOOD_SUCK && thumbs_.Tap(Hud().btnAction))
         return;
 
-    const NPCBase& human = *VeltManager::ins->NPC;
-    const Vec3 feet = human.Object().Position();
+    const Vec3 feet = VeltManager::ins->NPC->Object().Position();
     const Vec3 toFeet = feet - Player().Object().Position();
     if (glm::length(toFeet) < kSightDistance && !Player().isAtContainer) {
-        // A human is offered once for each time that it comes into view.
-        pilot_.Head(Flat(human.enemy->isAimed ? -toFeet : toFeet));
+        pilot_.Head(Flat(toFeet));
     } else {
         pilot_.FlyTo(feet + kUp * kChestHeight, 1);
     }

@@ -18,6 +18,7 @@ namespace Autoplay {
 namespace {
 
 constexpr double kMostSecondsPerLevel = 900;
+constexpr float kMostSecondsToHover = 30;
 
 }  // namespace
 
@@ -43,6 +44,8 @@ bool Runner::Run() {
 
 /// Plays until that level's reward is claimed and the mosquito is home.
 void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
+    // Little in a level is random, so this is what makes the seeds differ.
+    player_.hoverSeconds = RandomSource(command_.setup.seed).Range(0.0f, kMostSecondsToHover);
     Referee referee;
     int level = 0;
     double giveUpAt = 0;
