@@ -90,10 +90,16 @@ void Errands::Bite() {
 
     const Vec3 feet = VeltManager::ins->NPC->Object().Position();
     const Vec3 toFeet = feet - Player().Object().Position();
-    if (glm::length(toFeet) < kSightDistance && !Player().isAtContainer) {
+    const bool isNear = glm::length(toFeet) < kSightDistance;
+    const Vec3 chest = feet + kUp * kChestHeight;
+    backingOff_ &= isNear;
+    if (backingOff_) {
+        pilot_.FlyTo(chest + Normalized(Flat(roomCenter_ - feet)) * kSightDistance, kPropReach);
+    } else if (isNear && !Player().isAtContainer) {
         pilot_.Head(Flat(toFeet));
     } else {
-        pilot_.FlyTo(feet + kUp * kChestHeight, 1);
+        // No human is seen from within reach of a prop, and a beaten one may lie beside the jar.
+        backingOff_ = pilot_.FlyTo(chest, 1);
     }
 }
 

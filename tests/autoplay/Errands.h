@@ -26,6 +26,7 @@ private:
     std::vector<ItemInteract*> props_;
     Vec3 roomCenter_;
     bool leaving_ = false;
+    bool backingOff_ = false;
 };
 
 }  // namespace Autoplay

@@ -60,9 +60,10 @@ bool HasAnythingToPress() {
 }  // namespace
 
 void Referee::Check() {
+    played_ += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
     if (GameManager::instance) CheckPlaces();
-    if (Time::UnscaledNow() < nextLookAt_) return;
-    nextLookAt_ = Time::UnscaledNow() + kSecondsPerLook;
+    if (played_ < nextLookAt_) return;
+    nextLookAt_ = played_ + kSecondsPerLook;
     CheckRecord();
     CheckWayOn();
 }
@@ -106,8 +107,8 @@ void Referee::CheckRecord() {
 }
 
 void Referee::CheckWayOn() {
-    if (CanFly() || HasAnythingToPress()) lastWayOn_ = Time::UnscaledNow();
-    Require(Time::UnscaledNow() < lastWayOn_ + kDeadEndSeconds,
+    if (CanFly() || HasAnythingToPress()) lastWayOn_ = played_;
+    Require(played_ < lastWayOn_ + kDeadEndSeconds,
             "a dead end: neither the controls nor anything to press");
 }
 

@@ -21,6 +21,8 @@ private:
     Ref<Engine::Component> director_;
     Engine::Bounds room_;
     GameData before_;
+    /// Without the time spent minimised, or lost to frames so long that the game slows down.
+    double played_ = 0;
     double nextLookAt_ = 0;
     double lastWayOn_ = 0;
 };

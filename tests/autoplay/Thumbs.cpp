@@ -14,9 +14,12 @@ namespace {
 constexpr double kSecondsPerPress = 1.0 / 8;
 constexpr int kSamples = 5;
 
+bool IsOnScreen(const Vec2& point) {
+    return Rect{{}, Service<Screen>().Size()}.Contains(point);
+}
+
 bool Hits(const Vec2& point, const SceneObject& object) {
-    return Rect{{}, Service<Screen>().Size()}.Contains(point) &&
-           Pointers::TargetAt(point) == &object;
+    return IsOnScreen(point) && Pointers::TargetAt(point) == &object;
 }
 
 bool IsTouching(int finger) {
@@ -57,8 +60,12 @@ bool Thumbs::Hold(Side side, SceneObject& area, const Vec2& near) {
     Thumb& thumb = thumbs_[side];
     if (std::exchange(thumb.busy, true)) return false;
     if (thumb.down) {
-        // Losing the focus takes every finger off the screen.
-        if (thumb.area == &area && area.IsActiveInHierarchy() && IsTouching(side)) return true;
+        // Losing the focus takes every finger off the screen, and a window may shrink from under
+        // it.
+        if (thumb.area == &area && area.IsActiveInHierarchy() && IsTouching(side) &&
+            IsOnScreen(thumb.pressPosition)) {
+            return true;
+        }
         Lift(side);
     } else if (const auto point = MayPress() ? Reach(area, near) : std::nullopt) {
         Press(side, *point);
