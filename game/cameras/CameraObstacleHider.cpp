@@ -1,5 +1,7 @@
 #include "game/cameras/CameraObstacleHider.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -8,6 +10,24 @@ using namespace Engine;
 namespace {
 
 constexpr float kSeeThroughAlpha = 0.3f;
+
+bool SegmentMeets(const Bounds& box, const Vec3& from, const Vec3& to) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (step == 0) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float a = (box.min[axis] - from[axis]) / step;
+        const float b = (box.max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -22,15 +42,44 @@ void CameraObstacleHider::OnFrame() {
     }
     hiddenRenderers.clear();
 
-    const Vec3 toMosquito = mosquito->Position() - Object().Position();
-    Physics::AllHits({Object().Position(), Normalized(toMosquito)}, glm::length(toMosquito), hits_,
-                     obstacleLayers);
-    for (const RayHit& hit : hits_) {
-        if (auto* renderer = hit.collider->Object().Get<MeshRenderer>()) {
-            SetTransparent(*renderer, true);
-            hiddenRenderers.emplace_back(renderer);
-        }
+    const Vec3 camera = Object().Position();
+    const Vec3 target = mosquito->Position();
+    const float distance = glm::distance(camera, target);
+    Physics::AllHits({camera, target - camera}, distance, hits_, obstacleLayers);
+    for (const RayHit& hit : hits_) HideBehind(*hit.collider, camera, target);
+    // A ray misses what it starts in, so the way back finds the furniture round the camera.
+    Physics::AllHits({target, camera - target}, distance, hits_, obstacleLayers);
+    for (const RayHit& hit : hits_) HideBehind(*hit.collider, camera, target);
+}
+
+void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camera,
+                                     const Vec3& target) {
+    SceneObject& object = collider.Object();
+    if (auto* renderer = object.Get<MeshRenderer>()) {
+        Hide(*renderer);
+        return;
     }
+    // A prop's solid collider sits on a child of its own beside its meshes, and those may reach
+    // beyond it; a room's furniture has its colliders on its one mesh.
+    SceneObject* piece = &object;
+    while (piece && !piece->GetInChildren<MeshRenderer>()) piece = piece->Parent();
+    if (!piece) return;
+    piece->Walk([&](SceneObject& part) {
+        auto* renderer = part.Get<MeshRenderer>();
+        if (renderer && part.IsActiveInHierarchy() &&
+            SegmentMeets(renderer->WorldBounds(), camera, target)) {
+            Hide(*renderer);
+        }
+    });
+}
+
+void CameraObstacleHider::Hide(MeshRenderer& renderer) {
+    if (std::ranges::any_of(hiddenRenderers,
+                            [&](const Ref<MeshRenderer>& hidden) { return hidden == &renderer; })) {
+        return;
+    }
+    SetTransparent(renderer, true);
+    hiddenRenderers.emplace_back(renderer);
 }
 
 void CameraObstacleHider::SetTransparent(MeshRenderer& renderer, bool transparent) {

@@ -23,6 +23,9 @@ public:
 
 private:
     void OnFrame() override;
+    /// The meshes that the collider stands for, as far as they lie on the way.
+    void HideBehind(const Engine::Collider& collider, const Vec3& camera, const Vec3& target);
+    void Hide(Engine::MeshRenderer& renderer);
 
     std::vector<Ref<Engine::MeshRenderer>> hiddenRenderers;
     std::vector<Engine::RayHit> hits_;

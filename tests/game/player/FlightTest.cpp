@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/cameras/RigBrain.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -96,6 +98,52 @@ TEST_F(Flight, FurnitureIsSeeThroughOnlyWhileItHidesTheMosquito) {
     EXPECT_TRUE(solid.GetBlending().writesDepth);
     EXPECT_EQ(solid.color.a, 1);
     EXPECT_FALSE(glass.GetBlending().writesDepth);
+}
+
+TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
+    // The drawing camera stays where it is put.
+    SceneObject& camera = Find("Flight/Camera");
+    camera.Require<RigBrain>().SetEnabled(false);
+    const auto middle = [](std::string_view piece) {
+        const auto& box = Find<BoxCollider>(piece);
+        return box.Object().PointToWorld(box.center);
+    };
+    const auto seeThrough = [](std::string_view mesh) {
+        const Material& material = Find<MeshRenderer>(mesh).GetMaterial();
+        return !material.GetBlending().writesDepth && material.color.a < 1;
+    };
+    struct Places {
+        Vec3 camera;
+        Vec3 mosquito;
+    };
+    struct Case {
+        std::string_view name;
+        std::string_view mesh;
+        Places inTheWay;
+        Places clear;
+    };
+    const Vec3 jar = middle("Jar/Solid");
+    const Vec3 basket = middle("LogBasket");
+    const Vec3 across = Normalized(Flat(jar)) * 1.2f;
+    for (const Case& scene : {
+             Case{"a prop, whose collider is a child without a mesh",
+                  "Jar/Trim",
+                  {jar + across, jar - across},
+                  {jar + across, jar + across * 2.0f}},
+             Case{"furniture round the camera",
+                  "LogBasket",
+                  {basket, basket + kUp * 2.0f},
+                  {basket + kUp * 1.5f, basket + kUp * 2.0f}},
+         }) {
+        SCOPED_TRACE(scene.name);
+        for (const auto& [places, inTheWay] :
+             {std::pair{scene.inTheWay, true}, {scene.clear, false}}) {
+            camera.SetPosition(places.camera);
+            Player().Object().SetPosition(places.mosquito);
+            Step();
+            EXPECT_EQ(seeThrough(scene.mesh), inTheWay);
+        }
+    }
 }
 
 TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
