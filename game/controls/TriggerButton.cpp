@@ -2,7 +2,6 @@
 
 #include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
-#include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
 
 using namespace Engine;
@@ -20,15 +19,6 @@ void HoldSuck(bool held) {
         player.currentBlood + (hud.cachedBlood < player.currentBlood ? 0 : hud.cachedBlood);
 }
 
-void HoldTarget(bool held) {
-    UIController& hud = Hud();
-    if (!held) hud.aimFillAmount = 0;
-    hud.ShowFillTarget(held);
-    hud.fillingTarget = held;
-    hud.HideUI(held);
-    Player().enemyDetection->isFollowingEnemy = held;
-}
-
 }  // namespace
 
 void TriggerButton::Describe(TypeBuilder<TriggerButton>& type) {
@@ -41,7 +31,7 @@ void TriggerButton::HandlePress(const PointerEvent&) {
         case ButtonType::Down: return Player().MoveDown();
         case ButtonType::Speed: return;
         case ButtonType::Suck: return HoldSuck(true);
-        case ButtonType::Target: return HoldTarget(true);
+        case ButtonType::Target: return Hud().HoldLockOn(true);
     }
 }
 
@@ -51,6 +41,6 @@ void TriggerButton::HandleRelease(const PointerEvent&) {
         case ButtonType::Down: return Player().StayIdle();
         case ButtonType::Speed: return Player().ApplyDragAfterDash();
         case ButtonType::Suck: return HoldSuck(false);
-        case ButtonType::Target: return HoldTarget(false);
+        case ButtonType::Target: return Hud().HoldLockOn(false);
     }
 }

@@ -22,6 +22,7 @@
 #include "game/level/Definite.h"
 #include "game/minigames/ElectricPanel.h"
 #include "game/minigames/PuzzlePipePanel.h"
+#include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/ItemInteract.h"
@@ -105,9 +106,32 @@ void UIController::BindBooster(const Ref<JustButton>& button, BoosterType type, 
 }
 
 void UIController::HideUI(bool hide) {
+    // What takes the controls gives them back itself, so letting go of the lock-on must not.
+    if (hide && lockingOn_) EndLockOn();
     joyStick->SetActive(!hide);
     moveButtonGroup->SetActive(!hide);
     swipeArea->SetActive(!hide);
+}
+
+void UIController::HoldLockOn(bool held) {
+    if (!held) {
+        if (!lockingOn_) return;
+        EndLockOn();
+        HideUI(false);
+        return;
+    }
+    if (lockingOn_ || player->isDoingCinematic || !joyStick->IsActive()) return;
+    HideUI(true);
+    lockingOn_ = fillingTarget = true;
+    ShowFillTarget(true);
+    player->enemyDetection->isFollowingEnemy = true;
+}
+
+void UIController::EndLockOn() {
+    lockingOn_ = fillingTarget = false;
+    aimFillAmount = 0;
+    ShowFillTarget(false);
+    player->enemyDetection->isFollowingEnemy = false;
 }
 
 void UIController::HideSelectedUI(bool hide) {

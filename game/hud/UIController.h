@@ -35,8 +35,11 @@ public:
     static inline Ref<UIController> instance;
     static void Describe(Engine::TypeBuilder<UIController>& type);
 
-    /// The stick, the move buttons and the swipe area.
+    /// The stick, the move buttons and the swipe area. Hiding them ends the lock-on.
     void HideUI(bool hide);
+    /// Holding it turns the mosquito to the human in view in place of the controls, which come back
+    /// on letting go. It has no hold on controls that a cut scene has taken.
+    void HoldLockOn(bool held);
     /// `listUIObjects`; the booster buttons stay in sight but do not react.
     void HideSelectedUI(bool hide);
     void HideInfoArea(bool hide);
@@ -122,8 +125,12 @@ private:
     void ShowTutAction(const Payload& payload);
     void CompleteTutAction(const Payload& payload);
 
+    void EndLockOn();
+
     DataTutAction dataTut;
     int n_ = 0;
+    /// Whether the lock-on has the controls, which it gives back when it is let go.
+    bool lockingOn_ = false;
 };
 
 /// The scene's HUD controller.

@@ -5,11 +5,16 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/controls/JoystickFree.h"
+#include "game/controls/TriggerButton.h"
+#include "game/hud/UIController.h"
 #include "game/hud/WarningHand.h"
+#include "game/level/GameManager.h"
 #include "game/level/MissionManager.h"
+#include "game/player/EnemyDetection.h"
 #include "game/player/SuckPanel.h"
 #include "game/props/BloodContain.h"
 #include "game/sound/SoundManager.h"
@@ -275,6 +280,40 @@ TEST_F(Flight, AFullMosquitoCannotAttach) {
     Tap(*Hud().btnAction);
     EXPECT_FALSE(Player().isAttached);
     EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Flight, ACutSceneEndsTheLockOnHasTheControlsToItselfAndGivesThemBack) {
+    const auto buttons = Service<World>().FindAll<TriggerButton>();
+    SceneObject& lockOn =
+        (*std::ranges::find(buttons, ButtonType::Target, &TriggerButton::type))->Object();
+    const auto isLockedOn = [] {
+        return Player().enemyDetection->isFollowingEnemy || Shown(Hud().aimBar);
+    };
+    SceneObject& fanRig = SceneObject::Create("FanRig");
+    fanRig.SetActive(false);
+    GameManager::instance->fanRig = fanRig;
+    const std::pair<const char*, void (GameManager::*)()> scenes[]{
+        {"the fan stops", &GameManager::AfterCut},
+        {"the camera shorts out", &GameManager::DelayPipe},
+    };
+    for (const auto& [scene, start] : scenes) {
+        SCOPED_TRACE(scene);
+        Press(lockOn);
+        Run(0.3s);
+        ASSERT_TRUE(isLockedOn() && !Shown(Hud().joyStick));
+        (*GameManager::instance.*start)();
+        Run(1s);
+        EXPECT_FALSE(isLockedOn());
+        Lift();
+        Run(0.3s);
+        EXPECT_FALSE(Shown(Hud().joyStick)) << "letting go gave back the controls too soon";
+        Press(lockOn);
+        Run(0.3s);
+        EXPECT_FALSE(isLockedOn());
+        Lift();
+        EXPECT_TRUE(RunUntil([] { return Shown(Hud().joyStick); }, 5s));
+        EXPECT_FALSE(Player().isDoingCinematic);
+    }
 }
 
 TEST_F(Flight, TheJarTakesAFullLoadWhichIsSavedAtOnceAndReportedAtTheEnd) {
