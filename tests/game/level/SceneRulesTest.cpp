@@ -95,6 +95,8 @@ TEST_P(SceneRules, EveryMissionHasItsPropAndItsIndicator) {
     }
     EXPECT_EQ(All<NPCBase>().size(), 1u);
     EXPECT_EQ(Count(Kind::BLOOD_CONTAIN), 1u);
+    // A full mosquito has to find the jar, and only a mission's marker shows the way.
+    EXPECT_TRUE(ids.contains(IDs::MISSION_FILL_BLOOD));
     for (const Kind kind : {Kind::MISION_ELECTRIC, Kind::HACK_COMPUTER, Kind::MISION_WIRETAP}) {
         EXPECT_LE(Count(kind), 1u);
     }
