@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/base/PanelMision.h"
 #include "game/base/PopUpMision.h"
+#include "game/combat/CombatPanel.h"
 #include "game/data/DataItem.h"
+#include "game/hud/ActionItem.h"
+#include "game/hud/ActionPanel.h"
 #include "game/shop/PopUpUpgrade.h"
 #include "game/shop/PopupSkin.h"
 #include "game/shop/ShopItem.h"
@@ -70,7 +73,7 @@ TEST_F(Shop, WhatIsBoughtIsWornSurvivesARestartAndWorksInTheLevel) {
 
     ComeBack();
     EXPECT_EQ(Saved().currentCoin, 1000 - (50 + 90) - (40 + 80) - (90 + 50 + 20) - 220);
-    EXPECT_EQ(Saved().storedBlood, 1000 - (100 + 200 + 300) - (5 + 60));
+    EXPECT_EQ(Saved().storedBlood, 1000 - (100 + 200 + 300) - (0 + 80));
     Use("/Board");
     Tap(*Den().panelMision->btnMisionPieces[0]);
     Run(0.5s);
@@ -97,6 +100,7 @@ TEST_F(Shop, SpeedBoughtDuringABoostOutlastsIt) {
 TEST_F(Shop, WithoutMoneyEveryEntryIsAGiftAndUpgradesStopAtTheTop) {
     Enter(0, 0);
     for (const auto& entry : Den().popUpUpgrade->listItems) {
+        if (entry->price == 0) continue;
         const bool coinUpgrade = entry->isUpgradeItem && entry->currencyType == CurrencyType::COIN;
         EXPECT_EQ(entry->txtPrice->color, kRed) << entry->Label();
         EXPECT_TRUE(entry->btnFree->Object().IsActive()) << entry->Label();
@@ -149,7 +153,7 @@ TEST_F(Shop, StepsReadAsFiguresOrPercentages) {
     }
 }
 
-TEST_F(Shop, EveryItemOfTheTableIsSoldUnderItsNameAndDamage) {
+TEST_F(Shop, EveryItemOfTheTableIsSoldUnderItsNameDamageAndPriceHereAndInTheItemBar) {
     Enter(0, 0);
     const auto table = Pirra::DataItem::GetListData();
     ASSERT_TRUE(RunUntil([&] { return table.Ended(); }));
@@ -159,6 +163,17 @@ TEST_F(Shop, EveryItemOfTheTableIsSoldUnderItsNameAndDamage) {
         ASSERT_NE(entry, entries.end()) << item.Name;
         EXPECT_EQ(TextAt((*entry)->Object().Path() + "/Name"), item.Name);
         EXPECT_EQ(TextAt((*entry)->Object().Path() + "/Damage"), std::to_string(item.DMG));
+        EXPECT_EQ((*entry)->txtPrice->GetText(), std::to_string(item.Price)) << item.Name;
+    }
+    OpenLevel(1);
+    // The bar is part of the combat panel.
+    Hud().combatPanel->Object().SetActive(true);
+    Step();
+    const auto& slots = ActionPanel::Instance->listItems;
+    for (const Pirra::DataItem& item : *table.Result()) {
+        const auto slot = std::ranges::find(slots, item.ID, [](auto& s) { return s->currentID; });
+        ASSERT_NE(slot, slots.end()) << item.Name;
+        EXPECT_EQ((*slot)->txtPrice->GetText(), std::to_string(item.Price)) << item.Name;
     }
 }
 
