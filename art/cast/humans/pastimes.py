@@ -20,8 +20,12 @@ def _weight_on(side):
 
 
 def beam(s):
-    return Clip(6, lambda t: pose(s.stand, face=(0, 0.3 + 0.6 * ramp(abs(t - 3.5), 1.6, 1), 0, 0)),
-                blinks=(1.2, 4.9))
+    """The face that the game lays over every state without one of its own, lying beaten among
+    them: a mild smile under heavy lids, which reads as content on the move and dazed on the floor.
+    """
+    return Clip(
+        6, lambda t: pose(s.stand, face=(0.42, 0.1 + 0.2 * ramp(abs(t - 3.5), 1.6, 1), 0, 0.2)),
+        blinks=(1.2, 4.9))
 
 
 def idle(s):
