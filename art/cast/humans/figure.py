@@ -65,8 +65,9 @@ def _hand_over(weights, bone, share):
 
 def _sided(right_weights):
 
-    def weights(self, p):
-        left = p[:, :1] < 0
+    def weights(self, p, side=None):
+        """`side` -1 or 1 puts every point on the left or the right, wherever it lies."""
+        left = p[:, :1] < 0 if side is None else np.full((len(p), 1), side < 0)
         right = right_weights(self, np.where(left, p * MIRROR, p))
         return np.where(left, right[:, _OTHER_SIDE], right)
 

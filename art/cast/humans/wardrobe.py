@@ -112,8 +112,11 @@ def trousers(person, colour, hem, trim, waist=1.85, triangles=520, loose=0.035):
     radii = np.maximum(figure.leg_radius(heights), figure.leg * 0.68) + (0.01, loose, loose)
     leg = F.limb([figure.on_leg(height) for height in heights], radii)
     shape = F.common(0.02, F.blend(0.06, figure.trunk(), F.both_sides(leg)), F.above(hem))
-    person.wear(figure.leg_weights,
-                cuff(radii[-1] + 0.012, 0.11, trim).moved(figure.on_leg(hem - 0.02)).paired())
+    turn_up = cuff(radii[-1] + 0.012, 0.11, trim).moved(figure.on_leg(hem - 0.02))
+    # On slim legs set close together a turn-up reaches past the middle, and there it would
+    # follow the other leg.
+    person.wear(lambda p: figure.leg_weights(p, side=1), turn_up)
+    person.wear(lambda p: figure.leg_weights(p, side=-1), turn_up.mirrored())
     return sculpt(shape, colour, triangles, [F.below(waist)], symmetric=True)
 
 
