@@ -1,5 +1,7 @@
 #include "tests/autoplay/AutoPlayer.h"
 
+#include <array>
+
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/base/BaseProps.h"
@@ -12,9 +14,13 @@
 #include "game/data/Flags.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
+#include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
 #include "game/level/VeltManager.h"
+#include "game/player/PlayerControl.h"
 #include "game/player/SuckPanel.h"
+#include "game/props/ItemInteract.h"
+#include "game/props/MisionCage.h"
 #include "game/screens/LoadScene.h"
 #include "game/screens/PopUpLose.h"
 #include "game/screens/PopUpSetting.h"
@@ -27,6 +33,43 @@ using namespace Engine;
 using namespace Velt;
 
 namespace Autoplay {
+namespace {
+
+/// What the player is shown while it has no controls, which names the picture of it.
+std::string_view CutScene() {
+    const GameManager& director = *GameManager::instance;
+    const PlayerControl& player = Player();
+    const auto shown = [](const Ref<SceneObject>& object) { return object && object->IsActive(); };
+    if (VeltManager::ins->IsWon()) return "level-won";
+    if (player.isDead) return "mosquito-falls";
+    if (shown(director.fanRig)) return "fan-stops";
+    if (shown(director.pipeRig)) return "camera-shorts-out";
+    if (shown(VeltManager::ins->NPC->cam)) {
+        return VeltManager::ins->NPC->IsDead() ? "human-falls" : "human-warns";
+    }
+    // Before a human's own warning this wait is too short for a picture, so what is pictured is a
+    // surveillance camera's alarm.
+    if (player.waitingCombat) return "camera-alarm";
+    if (player.isInCombat && !Shown(Hud().combatPanel)) return "countdown";
+    if (player.isAtContainer && player.isDoingCinematic) return "jar-fills";
+    const Ref<ItemInteract>& prop = player.currentItem;
+    if (prop && prop->typeItemInteract == ItemInteract::TypeItemInteract::MISION_WIRETAP) {
+        return "wiretap-placed";
+    }
+    return "watch";
+}
+
+/// The freed mosquitoes' flight is shown while the player keeps the controls. Empty when none is.
+std::string_view OpeningCage() {
+    static constexpr std::array kNames{"cage-opens", "second-cage-opens", "third-cage-opens"};
+    const auto cages = Service<World>().FindAll<MisionCage>(Search::All);
+    for (size_t i = 0; i < std::min(cages.size(), kNames.size()); ++i) {
+        if (cages[i]->camAction && cages[i]->camAction->IsActive()) return kNames.at(i);
+    }
+    return {};
+}
+
+}  // namespace
 
 AutoPlayer::Room::Room(Thumbs& thumbs, Pilot& pilot)
     : director(GameManager::instance),
@@ -95,7 +138,8 @@ std::string_view AutoPlayer::PlayLevel() {
         thumbs_.Tap(Hud().suckPanel->btnTap);
         return "suck";
     }
-    if (!Pilot::HasControls() || VeltManager::ins->IsWon()) return "watch";
+    if (!Pilot::HasControls() || VeltManager::ins->IsWon()) return CutScene();
+    if (const std::string_view cage = OpeningCage(); !cage.empty()) return cage;
     if (Shown(Hud().combatPanel)) {
         room_->fighter.Fight();
         return "fight";
