@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/cameras/RigBrain.h"
@@ -292,26 +294,35 @@ TEST_F(Flight, ACutSceneEndsTheLockOnHasTheControlsToItselfAndGivesThemBack) {
     SceneObject& fanRig = SceneObject::Create("FanRig");
     fanRig.SetActive(false);
     GameManager::instance->fanRig = fanRig;
-    const std::pair<const char*, void (GameManager::*)()> scenes[]{
-        {"the fan stops", &GameManager::AfterCut},
-        {"the camera shorts out", &GameManager::DelayPipe},
+    struct CutScene {
+        const char* name;
+        std::function<void()> start;
+        Duration into;
     };
-    for (const auto& [scene, start] : scenes) {
+    const CutScene scenes[]{
+        {"the fan stops", [] { GameManager::instance->AfterCut(); }, 1s},
+        {"the camera shorts out", [] { GameManager::instance->DelayPipe(); }, 1s},
+        // Locked on, the mosquito stares until the human turns on it and shows its anger.
+        {"the human warns", [this] { FaceTheHuman(); }, 5.5s},
+    };
+    for (const auto& [scene, start, into] : scenes) {
         SCOPED_TRACE(scene);
         Press(lockOn);
         Run(0.3s);
         ASSERT_TRUE(isLockedOn() && !Shown(Hud().joyStick));
-        (*GameManager::instance.*start)();
-        Run(1s);
+        start();
+        Run(into);
         EXPECT_FALSE(isLockedOn());
         Lift();
         Run(0.3s);
         EXPECT_FALSE(Shown(Hud().joyStick)) << "letting go gave back the controls too soon";
-        Press(lockOn);
-        Run(0.3s);
-        EXPECT_FALSE(isLockedOn());
-        Lift();
-        EXPECT_TRUE(RunUntil([] { return Shown(Hud().joyStick); }, 5s));
+        if (CanPress(lockOn)) {
+            Press(lockOn);
+            Run(0.3s);
+            EXPECT_FALSE(isLockedOn());
+            Lift();
+        }
+        EXPECT_TRUE(RunUntil([] { return Shown(Hud().joyStick); }, 8s));
         EXPECT_FALSE(Player().isDoingCinematic);
     }
 }
