@@ -72,6 +72,8 @@ Vec2 Bitmap::NativeSize(std::string_view bytes, const std::string& name) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, const std::string& name, int width, int height) {
+    // Pictures may be decoded side by side, and the readers' first use sets them up.
+    [[maybe_unused]] static const int kReaders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const bool isJpeg = bytes.starts_with(kJpegMark);
     // This refuses a size that would exhaust the memory.
     if (!isJpeg) NativeSize(bytes, name);
@@ -97,6 +99,27 @@ Bitmap Bitmap::Decode(std::string_view bytes, const std::string& name, int width
 Color Bitmap::At(int x, int y) const {
     const std::uint8_t* pixel = &pixels.at(static_cast<size_t>(y * width + x) * 4);
     return Color{1.0f * pixel[0], 1.0f * pixel[1], 1.0f * pixel[2], 1.0f * pixel[3]} * (1.0f / 255);
+}
+
+void Bitmap::HalveInto(Bitmap& half) const {
+    half.width = std::max(width / 2, 1);
+    half.height = std::max(height / 2, 1);
+    half.pixels.resize(static_cast<size_t>(half.width * half.height) * 4);
+    // Along a side of one pixel, the pixel is its own pair.
+    const int right = width > 1 ? 4 : 0;
+    const int below = height > 1 ? width * 4 : 0;
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* row = &pixels[static_cast<size_t>(y * 2 * width) * 4];
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const std::uint8_t* in = row + x * 2 * 4;
+            for (int part = 0; part < 4; ++part) {
+                const int sum =
+                    in[part] + in[part + right] + in[part + below] + in[part + below + right];
+                out[part] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
 }
 
 std::string Bitmap::EncodePng() const {

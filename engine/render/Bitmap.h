@@ -25,6 +25,9 @@ struct Bitmap {
     Color At(int x, int y) const;
     /// The bytes of a PNG file.
     std::string EncodePng() const;
+    /// Half as wide and high, but at least one pixel, each pixel the mean of the two by two below
+    /// it. A last odd row or column is left out.
+    void HalveInto(Bitmap& half) const;
 
     int width = 0;
     int height = 0;

@@ -40,9 +40,17 @@ Texture::Texture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Texture::MakeMipmaps() const {
+void Texture::MakeMipmaps(const Bitmap& bitmap) const {
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::array<Bitmap, 2> levels;
+    const Bitmap* above = &bitmap;
+    for (int level = 1; above->width > 1 || above->height > 1; ++level) {
+        Bitmap& next = levels.at(level % 2);
+        above->HalveInto(next);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, next.width, next.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, next.pixels.data());
+        above = &next;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

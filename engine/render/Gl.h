@@ -58,7 +58,9 @@ public:
         : Texture(bitmap.width, bitmap.height, bitmap.pixels.data()) {}
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, Id()); }
-    void MakeMipmaps() const;
+    /// From the picture that the texture was made of. They are made here rather than by the
+    /// driver, which in software first builds a shader of its own for the job.
+    void MakeMipmaps(const Bitmap& bitmap) const;
 };
 
 class Program {

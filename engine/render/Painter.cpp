@@ -156,6 +156,12 @@ void Painter::Finish() {
     if (!shadows_.indices.empty()) shadowBuffers_.Fill(shadows_);
     if (!geometry_.indices.empty()) geometryBuffers_.Fill(geometry_);
     std::ranges::sort(turns_);
+    textures_.clear();
+    for (const Item& item : items_) {
+        const Texture* texture = item.material->texture.get();
+        if (texture && !texture->IsUploaded()) textures_.push_back(texture);
+    }
+    if (!textures_.empty()) Texture::UploadAll(textures_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -71,6 +71,7 @@ private:
     std::vector<Item> items_;
     std::vector<Turn> turns_;
     std::vector<Mesh::Point> scratch_;
+    std::vector<const Texture*> textures_;
     Geometry geometry_;
     Geometry shadows_;
     MeshBuffers geometryBuffers_;

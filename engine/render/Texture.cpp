@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
@@ -43,12 +45,39 @@ void Texture::Bind() const {
     uploaded_->Bind();
 }
 
+void Texture::UploadAll(std::span<const Texture* const> textures) {
+    std::vector<std::pair<const Texture*, std::future<Bitmap>>> decoding;
+    for (const Texture* texture : textures) {
+        const auto isDecoding = [&] {
+            return std::ranges::any_of(decoding,
+                                       [&](const auto& job) { return job.first == texture; });
+        };
+        if (texture->uploaded_ || isDecoding()) continue;
+        decoding.emplace_back(
+            texture, std::async(std::launch::async, [texture] { return texture->Decode(); }));
+    }
+    for (auto& [texture, bitmap] : decoding) {
+        Bitmap decoded{1, 1, {255, 255, 255, 255}};
+        Log::Guard(nullptr, [&] { decoded = bitmap.get(); });
+        texture->Upload(decoded);
+    }
+}
+
+Bitmap Texture::Decode() const {
+    Bitmap bitmap = Bitmap::Decode(std::exchange(bytes_, {}), name_);
+    TintClearPixels(bitmap);
+    return bitmap;
+}
+
 void Texture::Upload() const {
     Bitmap bitmap{1, 1, {255, 255, 255, 255}};
-    Log::Guard(nullptr, [&] { bitmap = Bitmap::Decode(std::exchange(bytes_, {}), name_); });
-    TintClearPixels(bitmap);
+    Log::Guard(nullptr, [&] { bitmap = Decode(); });
+    Upload(bitmap);
+}
+
+void Texture::Upload(const Bitmap& bitmap) const {
     uploaded_ = std::make_unique<Gl::Texture>(bitmap);
-    uploaded_->MakeMipmaps();
+    uploaded_->MakeMipmaps(bitmap);
     if (!repeats_) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

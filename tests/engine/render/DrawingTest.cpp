@@ -214,6 +214,21 @@ TEST_F(Drawing, APictureStandsUprightAndADamagedOneIsNamedOnce) {
     ExpectError("torn.png");
 }
 
+TEST_F(Drawing, AFarPictureShowsTheMeanOfItsPixels) {
+    constexpr int kSide = 64;
+    Bitmap checks{kSide, kSide, {}};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const std::uint8_t red = (i % kSide + i / kSide) % 2 == 0 ? 255 : 0;
+        checks.pixels.insert(checks.pixels.end(),
+                             {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    }
+    WriteAsset("checks.png", checks.EncodePng());
+    Show(R"({"name": "Far", "components": [{"type": "SpriteRenderer", "size": 0.4}]})");
+    Find<Renderer>("Far").GetMaterial().texture = LoadAsset<Texture>("checks.png");
+    Step();
+    EXPECT_THAT(At(0, 0), IsColor(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(Drawing, CamerasShareTheScreenAtEveryQualityAndTheVolumeGreysThem) {
     Show(Square("Square", 0, "#F00") + R"(, {"name": "Side", "components": [{"type": "Volume"},
         {"type": "Camera", "order": 1, "viewportMin": 0.75, "layers": [], "background": "#0F0"}]})");
