@@ -23,11 +23,12 @@ namespace {
 }
 
 /// A software rasteriser frees and takes megabytes in every frame. Handing them back to the system
-/// each time doubles the cost of a heavy one.
+/// each time doubles the cost of a heavy one. Larger blocks, such as decoded pictures, come and go
+/// with the scenes: kept, they would leave holes that grow from scene to scene.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 #endif
 }
