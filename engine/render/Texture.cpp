@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <SDL.h>
+
 #include <future>
 
 #include "engine/assets/Assets.h"
@@ -25,6 +27,15 @@ void TintClearPixels(Bitmap& bitmap) {
         }
     }
 }
+
+/// SDL keeps a complaint, such as that about a damaged picture, in storage of the thread's own,
+/// which it frees by itself only for the threads that it starts.
+struct ForeignThread {
+    ForeignThread() = default;
+    ForeignThread(const ForeignThread&) = delete;
+    ForeignThread& operator=(const ForeignThread&) = delete;
+    ~ForeignThread() { SDL_TLSCleanup(); }
+};
 
 }  // namespace
 
@@ -53,8 +64,11 @@ void Texture::UploadAll(std::span<const Texture* const> textures) {
                                        [&](const auto& job) { return job.first == texture; });
         };
         if (texture->uploaded_ || isDecoding()) continue;
-        decoding.emplace_back(
-            texture, std::async(std::launch::async, [texture] { return texture->Decode(); }));
+        const auto decode = [texture] {
+            const ForeignThread thread;
+            return texture->Decode();
+        };
+        decoding.emplace_back(texture, std::async(std::launch::async, decode));
     }
     for (auto& [texture, bitmap] : decoding) {
         Bitmap decoded{1, 1, {255, 255, 255, 255}};
