@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/cameras/RigBrain.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/humans/NPCBase.h"
 
 using namespace Engine;
 
@@ -43,13 +45,30 @@ void CameraObstacleHider::OnFrame() {
     hiddenRenderers.clear();
 
     const Vec3 camera = Object().Position();
-    const Vec3 target = mosquito->Position();
+    ClearTheWay(camera, mosquito->Position());
+    // A human's close-up looks past the mosquito at the human, who may stand by a car or a
+    // wardrobe that then fills the picture.
+    if (const VirtualCamera* closeUp = HumanCloseUp()) {
+        ClearTheWay(camera, closeUp->lookAt->Position() + closeUp->lookOffset);
+    }
+}
+
+void CameraObstacleHider::ClearTheWay(const Vec3& camera, const Vec3& target) {
     const float distance = glm::distance(camera, target);
     Physics::AllHits({camera, target - camera}, distance, hits_, obstacleLayers);
     for (const RayHit& hit : hits_) HideBehind(*hit.collider, camera, target);
     // A ray misses what it starts in, so the way back finds the furniture round the camera.
     Physics::AllHits({target, camera - target}, distance, hits_, obstacleLayers);
     for (const RayHit& hit : hits_) HideBehind(*hit.collider, camera, target);
+}
+
+const VirtualCamera* CameraObstacleHider::HumanCloseUp() const {
+    const auto* brain = Object().Get<RigBrain>();
+    const VirtualCamera* live = brain ? brain->Current() : nullptr;
+    if (!live || !live->lookAt || !live->Object().IsActiveInHierarchy()) return nullptr;
+    const SceneObject* owner = live->Object().Parent();
+    const auto* human = owner ? owner->Get<NPCBase>() : nullptr;
+    return human && human->cam == &live->Object() ? live : nullptr;
 }
 
 void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camera,

@@ -8,9 +8,11 @@
 
 namespace Engine {
 class MeshRenderer;
+class VirtualCamera;
 }  // namespace Engine
 
-/// Makes the meshes between its camera and the mosquito see-through.
+/// Makes the meshes between its camera and the mosquito see-through, and during a human's close-up
+/// also those between its camera and the human.
 class CameraObstacleHider : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CameraObstacleHider>& type);
@@ -23,6 +25,9 @@ public:
 
 private:
     void OnFrame() override;
+    void ClearTheWay(const Vec3& camera, const Vec3& target);
+    /// The human's own camera, when the camera on this object shows it; null otherwise.
+    const Engine::VirtualCamera* HumanCloseUp() const;
     /// The meshes that the collider stands for, as far as they lie on the way.
     void HideBehind(const Engine::Collider& collider, const Vec3& camera, const Vec3& target);
     void Hide(Engine::MeshRenderer& renderer);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/cameras/RigBrain.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -151,6 +152,29 @@ TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
             EXPECT_EQ(seeThrough(scene.mesh), inTheWay);
         }
     }
+}
+
+TEST_F(Flight, AHumansCloseUpSeesThroughTheCarBesideIt) {
+    OpenLevel(7);
+    // Watched, the human stands still; then it is put where its routine has it work on the car.
+    FaceTheHuman();
+    Human().Object().SetPosition(Find("spot_walk_4").Position());
+    // Over the car's boot: the human turns to it, and its camera, ahead of it, stands in the car.
+    PlaceMosquito({3.2f, 3.7f, 5.4f}, Human().Object().Position());
+    ASSERT_TRUE(RunUntil([] { return Shown(Human().cam); }));
+    Run(1s);
+    ASSERT_TRUE(Shown(Human().cam));
+
+    const Vec3 camera = Find("Flight/Camera").Position();
+    const auto& closeUp = Human().cam->Require<VirtualCamera>();
+    const Vec3 human = closeUp.lookAt->Position() + closeUp.lookOffset;
+    const auto hit = Physics::FirstHit({human, camera - human}, glm::distance(camera, human));
+    ASSERT_TRUE(hit && &hit->collider->Object() == &Find("Room/Car")) << "the car is in the way";
+    const auto seeThrough = [](MeshRenderer& mesh) {
+        return !mesh.GetMaterial().GetBlending().writesDepth;
+    };
+    EXPECT_TRUE(seeThrough(Find<MeshRenderer>("Room/Car")));
+    EXPECT_FALSE(seeThrough(Human().Object().Find("Rig/Body")->Require<MeshRenderer>()));
 }
 
 TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
