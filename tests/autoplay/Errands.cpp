@@ -1,6 +1,7 @@
 #include "tests/autoplay/Errands.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/data/IDs.h"
 #include "game/hud/UIController.h"
@@ -88,7 +89,8 @@ void Errands::Bite() {
     if (offered && offered->typeItemInteract == Kind::BLOOD_SUCK && thumbs_.Tap(Hud().btnAction))
         return;
 
-    const Vec3 feet = VeltManager::ins->NPC->Object().Position();
+    const SceneObject& human = VeltManager::ins->NPC->Object();
+    const Vec3 feet = human.Position();
     const Vec3 toFeet = feet - Player().Object().Position();
     const bool isNear = glm::length(toFeet) < kSightDistance;
     const Vec3 chest = feet + kUp * kChestHeight;
@@ -96,7 +98,9 @@ void Errands::Bite() {
     if (backingOff_) {
         pilot_.FlyTo(chest + Normalized(Flat(roomCenter_ - feet)) * kSightDistance, kPropReach);
     } else if (isNear && !Player().isAtContainer) {
-        pilot_.Head(Flat(toFeet));
+        // Towards the body, not level: one that lies on the floor is seen only by looking down.
+        const Vec3 body = human.GetInChildren<SkinnedMeshRenderer>()->WorldBounds().Center();
+        pilot_.Head(body - Player().Object().Position());
     } else {
         // No human is seen from within reach of a prop, and a beaten one may lie beside the jar.
         backingOff_ = pilot_.FlyTo(chest, 1);
