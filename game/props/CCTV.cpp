@@ -56,14 +56,18 @@ void CCTV::OnStarted() {
     rotZ.emplace(*viewRotZ, true);
 }
 
+// A part that was missing at the start has been reported then, and is not turned.
 void CCTV::OnFrame() {
     if (canCrash) return;
-    rotY->Advance(Time::Delta());
-    rotZ->Advance(Time::Delta());
+    for (auto* rotation : {&rotY, &rotZ}) {
+        if (*rotation) (*rotation)->Advance(Time::Delta());
+    }
 }
 
 void CCTV::SetMoving(bool moving) {
-    rotY->moving = rotZ->moving = moving;
+    for (auto* rotation : {&rotY, &rotZ}) {
+        if (*rotation) (*rotation)->moving = moving;
+    }
 }
 
 void CCTV::ShortCircuit() {

@@ -36,6 +36,15 @@ TEST_F(BadContent, AnAbsurdFieldIsRefusedByName) {
     }
 }
 
+TEST_F(BadContent, APartThatIsNotSetIsReportedOnceAndTheGameGoesOn) {
+    for (const char* type : {"CCTV"}) {
+        Restart();
+        LoadComponent(fmt::format(R"({{"type": "{}"}})", type));
+        Step(3);
+        ExpectError("is not set");
+    }
+}
+
 TEST_F(BadContent, AnAgentFarOffTheFloorFindsItsWayWithoutHanging) {
     LoadObjects(R"({"name": "Floor", "layer": 10, "position": [0, -0.5, 0],
                     "components": [{"type": "BoxCollider", "size": [4, 1, 4]}, {"type": "NavMesh"}]},
