@@ -58,6 +58,15 @@ void PlayerControl::EnterProp(ItemInteract& prop) {
 }
 
 void PlayerControl::OnTriggerStay(Collider& other) {
+    // A prop that was reached during a fight or a cut scene is offered once it is over: no exit
+    // and entry would come while the mosquito stays where it is.
+    if (other.Object().tag == kPropTag) {
+        auto* prop = other.Object().Get<ItemInteract>();
+        if (prop && !isAtContainer && CanBeChallenged() && !isAttached && !isDoingCinematic) {
+            EnterProp(*prop);
+        }
+        return;
+    }
     if (other.Object().tag != kCameraTag || inLobby || !CanBeChallenged() || !Guard()) return;
     lastWatched_ = Time::Now();
     if (!Time::Reached(Time::Now(), tInCCTVZone + kSecondsUntilSpotted)) return;

@@ -74,6 +74,21 @@ TEST_F(Interruptions, AfterADeathOrAFightAtAnyMomentOfAnErrandTheMosquitoFliesAg
     }
 }
 
+TEST_F(Interruptions, AJarReachedDuringAFightIsOfferedOnceItIsOver) {
+    OpenLevel(1);
+    Player().currentEnemy = Human().enemy;
+    ManagerEvent::RaiseEvent(EventCMD::ENVENT_DETACH_NPC);
+    GameManager::instance->SetUpBeforeCombat();
+    ProvokeFight();
+    Player().currentBlood = PlayerControl::kLoad;
+    HoverAt("Jar", {0, 1, 0.8f});
+    ASSERT_TRUE(Player().isInCombat);
+    while (!Human().IsDead()) ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC);
+    Run(4s);
+    EXPECT_TRUE(Player().isAtContainer);
+    EXPECT_TRUE(Shown(Hud().btnAction));
+}
+
 TEST_F(Interruptions, ADeathOnTheWayToACageStillOpensIt) {
     OpenLevel(kRoseBathroom);
     HoverAt("Cage1", {0, 0.6f, 1.1f});
