@@ -41,13 +41,39 @@ Vec3 Slider::Slide(std::span<const PlacedShape> shapes, const Vec3& motion,
     bool wasFree = PushOut(shapes, offset, stride, rules);
     for (int i = 0; i < std::min<float>(strides, kMostStrides); ++i) {
         Vec3 next = offset + motion / strides;
-        const bool isFree = PushOut(shapes, next, stride, rules);
+        bool isFree = PushOut(shapes, next, stride, rules);
         // What began inside something may go on, or it would never get out.
-        if (wasFree && !isFree) break;
+        if (wasFree && !isFree) {
+            const std::optional<Vec3> open =
+                OpenPart(shapes, offset, motion / strides, stride, rules);
+            if (!open) break;
+            next = *open;
+            isFree = true;
+        }
         offset = next;
         wasFree = isFree;
     }
     return offset;
+}
+
+std::optional<Vec3> Slider::OpenPart(std::span<const PlacedShape> shapes, const Vec3& offset,
+                                     const Vec3& step, float stride, const Rules& rules) {
+    // A gap narrower than the shapes stops only the axes that lead into it: the longest part of the
+    // stride that stays free is taken, so that a flyer in a crevice can still climb out of it.
+    std::optional<Vec3> open;
+    float longest = 0;
+    for (const Vec3& kept : {Vec3(0, 1, 1), Vec3(1, 0, 1), Vec3(1, 1, 0), Vec3(1, 0, 0),
+                             Vec3(0, 1, 0), Vec3(0, 0, 1)}) {
+        const Vec3 part = step * kept;
+        const float partLength = glm::length(part);
+        if (partLength <= longest) continue;
+        Vec3 next = offset + part;
+        if (PushOut(shapes, next, stride, rules)) {
+            open = next;
+            longest = partLength;
+        }
+    }
+    return open;
 }
 
 std::optional<Slider::Hit> Slider::Deepest(std::span<const PlacedShape> shapes,

@@ -31,6 +31,9 @@ public:
 
 private:
     std::optional<Hit> Deepest(std::span<const PlacedShape> shapes, const Vec3& offset) const;
+    /// Where the longest part of a stride that ends wedged leads, along some of the axes only.
+    std::optional<Vec3> OpenPart(std::span<const PlacedShape> shapes, const Vec3& offset,
+                                 const Vec3& step, float stride, const Rules& rules);
     /// False when they are wedged.
     bool PushOut(std::span<const PlacedShape> shapes, Vec3& offset, float stride,
                  const Rules& rules);

@@ -87,6 +87,21 @@ TEST_F(PhysicsTest, NothingFastPassesThinWallsCornersOrNarrowGaps) {
     EXPECT_THAT(flyer.Position(), IsNear(Vec3(0, 0, 1.42f), 0.06f));
 }
 
+TEST_F(PhysicsTest, AFlyerInACreviceNarrowerThanItselfClimbsOutOfIt) {
+    // A wall behind, a hearth to one side and a basket in front, whose corner narrows the way out.
+    AddBox({0, 3.5f, 10}, {26, 11, 2}, kShellLayer);
+    AddBox({-0.8775f, 1.35f, 8.38f}, {1.155f, 2.7f, 1.2f});
+    AddBox({0.6f, 0.45f, 8.1f}, {1.252f, 0.9f, 1.252f});
+    for (const Vec3& velocity : {Vec3(0, 1.6f, -1.2f), Vec3(1.2f, 0.3f, -1.6f)}) {
+        SceneObject& flyer = Fly({-0.16f, 0.4f, 8.765f}, velocity).Object();
+        flyer.Require<SphereCollider>().radius = 0.14f;
+        Run(3s);
+        EXPECT_GT(flyer.Position().y, 1.1f) << velocity.x;
+        flyer.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, WildFlightThroughARealRoomNeverEndsInsideAnything) {
     LoadObjects(R"({"name": "Room", "model": "models/rooms/workshop.glb"})");
     Pilot& pilot = Fly(Find("spot_player").Position(), {});
