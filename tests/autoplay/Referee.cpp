@@ -62,7 +62,13 @@ bool HasAnythingToPress() {
 void Referee::Check() {
     played_ += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
     if (GameManager::instance) CheckPlaces();
-    if (played_ < nextLookAt_) return;
+    if (played_ < nextLookAt_) {
+        // Once a look finds no way on, every frame is searched: a button may be there for a few
+        // frames only, as between two spins of the slot machine.
+        if (lastWayOn_ < lastLookAt_) CheckWayOn();
+        return;
+    }
+    lastLookAt_ = played_;
     nextLookAt_ = played_ + kSecondsPerLook;
     CheckRecord();
     CheckWayOn();

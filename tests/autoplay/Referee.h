@@ -23,6 +23,7 @@ private:
     GameData before_;
     /// Without the time spent minimised, or lost to frames so long that the game slows down.
     double played_ = 0;
+    double lastLookAt_ = 0;
     double nextLookAt_ = 0;
     double lastWayOn_ = 0;
 };
