@@ -24,6 +24,9 @@ constexpr float kChestHeight = 2.2f;
 /// From the human's feet; a little less than the mosquito sees.
 constexpr float kSightDistance = 4.6f;
 constexpr float kPropReach = 0.4f;
+/// Degrees below the level at which the view can no longer follow a body, and can again.
+constexpr float kSteepestDive = 50;
+constexpr float kEasyDive = 35;
 
 /// The computer and the fuse box come first, as they switch dangers off.
 constexpr std::array<std::pair<Kind, std::string_view>, 6> kProps{{
@@ -98,9 +101,15 @@ void Errands::Bite() {
     if (backingOff_) {
         pilot_.FlyTo(chest + Normalized(Flat(roomCenter_ - feet)) * kSightDistance, kPropReach);
     } else if (isNear && !Player().isAtContainer) {
-        // Towards the body, not level: one that lies on the floor is seen only by looking down.
+        // Towards the body, not level: one that lies on the floor is seen only by looking down. The
+        // view cannot look straight down, so from nearly above the body it first backs away.
         const Vec3 body = human.GetInChildren<SkinnedMeshRenderer>()->WorldBounds().Center();
-        pilot_.Head(body - Player().Object().Position());
+        const Vec3 toBody = body - Player().Object().Position();
+        const float dive = glm::degrees(std::atan2(-toBody.y, glm::length(Flat(toBody))));
+        isAbove_ = dive > (isAbove_ ? kEasyDive : kSteepestDive);
+        const Vec3 away =
+            glm::length(Flat(toBody)) > kPropReach ? -Flat(toBody) : Flat(roomCenter_ - feet);
+        pilot_.Head(isAbove_ ? away : toBody);
     } else {
         // No human is seen from within reach of a prop, and a beaten one may lie beside the jar.
         backingOff_ = pilot_.FlyTo(chest, 1);

@@ -27,6 +27,7 @@ private:
     Vec3 roomCenter_;
     bool leaving_ = false;
     bool backingOff_ = false;
+    bool isAbove_ = false;
 };
 
 }  // namespace Autoplay
