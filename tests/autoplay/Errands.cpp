@@ -27,6 +27,9 @@ constexpr float kPropReach = 0.4f;
 /// Degrees below the level at which the view can no longer follow a body, and can again.
 constexpr float kSteepestDive = 50;
 constexpr float kEasyDive = 35;
+/// Where it looks down at a body from, some 27 degrees below the level.
+constexpr float kViewingDistance = 3;
+constexpr float kViewingHeight = 1.5f;
 
 /// The computer and the fuse box come first, as they switch dangers off.
 constexpr std::array<std::pair<Kind, std::string_view>, 6> kProps{{
@@ -102,14 +105,20 @@ void Errands::Bite() {
         pilot_.FlyTo(chest + Normalized(Flat(roomCenter_ - feet)) * kSightDistance, kPropReach);
     } else if (isNear && !Player().isAtContainer) {
         // Towards the body, not level: one that lies on the floor is seen only by looking down. The
-        // view cannot look straight down, so from nearly above the body it first backs away.
+        // view cannot look straight down, so from nearly above the body it first goes where it can
+        // look down at it gently, on the side of the room's middle.
         const Vec3 body = human.GetInChildren<SkinnedMeshRenderer>()->WorldBounds().Center();
         const Vec3 toBody = body - Player().Object().Position();
         const float dive = glm::degrees(std::atan2(-toBody.y, glm::length(Flat(toBody))));
         isAbove_ = dive > (isAbove_ ? kEasyDive : kSteepestDive);
-        const Vec3 away =
-            glm::length(Flat(toBody)) > kPropReach ? -Flat(toBody) : Flat(roomCenter_ - feet);
-        pilot_.Head(isAbove_ ? away : toBody);
+        if (isAbove_) {
+            const Vec3 inwards = Flat(roomCenter_ - body);
+            const Vec3 side = glm::length(inwards) > kPropReach ? inwards : -Flat(toBody);
+            pilot_.FlyTo(body + Normalized(side) * kViewingDistance + kUp * kViewingHeight,
+                         kPropReach);
+        } else {
+            pilot_.Head(toBody);
+        }
     } else {
         // No human is seen from within reach of a prop, and a beaten one may lie beside the jar.
         backingOff_ = pilot_.FlyTo(chest, 1);
