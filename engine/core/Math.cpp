@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -74,6 +76,22 @@ Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
             Vec4(position, 1)};
+}
+
+Vec2 Crossing(const Ray& ray, const Bounds& box) {
+    Vec2 span{-INFINITY, INFINITY};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float toMin = box.min[axis] - ray.origin[axis];
+        const float toMax = box.max[axis] - ray.origin[axis];
+        if (ray.direction[axis] == 0) {
+            if (toMin > 0 || toMax < 0) return {1, 0};
+            continue;
+        }
+        const float a = toMin / ray.direction[axis];
+        const float b = toMax / ray.direction[axis];
+        span = {std::max(span.x, std::min(a, b)), std::min(span.y, std::max(a, b))};
+    }
+    return span;
 }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {

@@ -106,6 +106,10 @@ struct Ray {
     Vec3 direction;
 };
 
+/// How far along a ray, in lengths of its direction, it enters and leaves a box; the first is
+/// larger when it misses.
+Vec2 Crossing(const Ray& ray, const Bounds& box);
+
 }  // namespace Engine
 
 using Engine::Quat;

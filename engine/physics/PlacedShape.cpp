@@ -113,23 +113,6 @@ std::optional<Gap> ConvexToAny(const PlacedShape& convex, const PlacedShape& oth
                FromBullet(found.m_normalOnBInWorld)};
 }
 
-/// How far along a ray it enters and leaves a box; the first is larger when it misses.
-Vec2 Crossing(const Ray& ray, const Bounds& box) {
-    Vec2 span{-INFINITY, INFINITY};
-    for (int axis = 0; axis < 3; ++axis) {
-        const float toMin = box.min[axis] - ray.origin[axis];
-        const float toMax = box.max[axis] - ray.origin[axis];
-        if (ray.direction[axis] == 0) {
-            if (toMin > 0 || toMax < 0) return {1, 0};
-            continue;
-        }
-        const float a = toMin / ray.direction[axis];
-        const float b = toMax / ray.direction[axis];
-        span = {std::max(span.x, std::min(a, b)), std::min(span.y, std::max(a, b))};
-    }
-    return span;
-}
-
 std::optional<RayHit> CastAtBox(const PlacedShape& box, const Ray& ray, float distance) {
     const Quat toBox = glm::conjugate(box.rotation);
     const Ray local{toBox * (ray.origin - box.center), toBox * ray.direction};

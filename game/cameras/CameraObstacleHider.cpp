@@ -14,21 +14,8 @@ namespace {
 constexpr float kSeeThroughAlpha = 0.3f;
 
 bool SegmentMeets(const Bounds& box, const Vec3& from, const Vec3& to) {
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float step = to[axis] - from[axis];
-        if (step == 0) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        const float a = (box.min[axis] - from[axis]) / step;
-        const float b = (box.max[axis] - from[axis]) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave) return false;
-    }
-    return true;
+    const Vec2 span = Crossing({from, to - from}, box);
+    return std::max(span.x, 0.0f) <= std::min(span.y, 1.0f);
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST(Space, IsLeftHandedWithPitchLookingDown) {
     }
 }
 
+TEST(Space, ARayCrossesABoxWhereItEntersAndLeavesIt) {
+    const Bounds box{{-1, -1, -1}, {1, 1, 1}};
+    EXPECT_THAT(Crossing({{-3, 0, 0}, {2, 0, 0}}, box), IsNear(Vec2(1, 2)));
+    // Starting inside, it entered behind its origin.
+    EXPECT_THAT(Crossing({{0, 0, 0}, {0, 0, 1}}, box), IsNear(Vec2(-1, 1)));
+    for (const Ray& miss : {Ray{{-3, 2, 0}, {1, 0, 0}}, Ray{{-3, 0, 0}, {1, 3, 0}}}) {
+        const Vec2 span = Crossing(miss, box);
+        EXPECT_GT(span.x, span.y);
+    }
+}
+
 TEST(RandomNumbers, FollowTheSeedAndLeaveOutTheUpperInteger) {
     RandomSource first(5);
     RandomSource same(5);
