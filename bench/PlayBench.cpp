@@ -51,6 +51,15 @@ struct Place {
     std::string_view doing{};
 };
 
+/// The title, the base room and the levels in order, each with a save that has reached it.
+std::vector<Place> EveryScene() {
+    std::vector<Place> places{{kTitle, 2}, {Definite::nameSceneHome, 2}};
+    for (int level = 1; const char* scene : Definite::nameScenesGamePlay) {
+        places.push_back({scene, level++});
+    }
+    return places;
+}
+
 std::string NameOf(std::string_view kind, const Place& place) {
     return fmt::format("{}/{}{}{}", kind, place.scene, place.doing.empty() ? "" : "/", place.doing);
 }
@@ -206,10 +215,7 @@ double HeapMegabytes() {
 /// Switches between all the scenes in turn, drawing a few frames in each. What grows after the
 /// first round is kept by mistake.
 void SwitchScenes(benchmark::State& state) {
-    std::vector<Place> places{{kTitle, 2}, {Definite::nameSceneHome, 2}};
-    for (int level = 1; const char* scene : Definite::nameScenesGamePlay) {
-        places.push_back({scene, level++});
-    }
+    const std::vector<Place> places = EveryScene();
     for (auto _ : state) {
         ForgetPeak();
         Playthrough game({.display = Display::Offscreen, .reachedLevel = 2});
@@ -256,10 +262,7 @@ void Load(benchmark::State& state, const Place& place) {
 }
 
 bool RegisterAll() {
-    std::vector<Place> places{{kTitle, 2}, {Definite::nameSceneHome, 2}};
-    for (int level = 1; const char* scene : Definite::nameScenesGamePlay) {
-        places.push_back({scene, level++});
-    }
+    std::vector<Place> places = EveryScene();
     const std::vector<Place> levels(places.begin() + 2, places.end());
     places.push_back({places.back().scene, places.back().level, "fight"});
 
