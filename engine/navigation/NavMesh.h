@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Bounded.h"
 #include "engine/scene/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Callback.h"
 #include "engine/tween/Ease.h"
