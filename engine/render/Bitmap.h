@@ -23,6 +23,10 @@ struct Bitmap {
 
     /// Counts from the top left.
     Color At(int x, int y) const;
+    /// The four bytes of a pixel inside it, counting from the top left.
+    const std::uint8_t* Pixel(int x, int y) const {
+        return &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    }
     /// The bytes of a PNG file.
     std::string EncodePng() const;
     /// Half as wide and high, but at least one pixel, each pixel the mean of the two by two below

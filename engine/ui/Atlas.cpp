@@ -10,10 +10,6 @@ constexpr int kShelfStep = 16;
 constexpr int kCell = 32;
 constexpr int kSmallestSearched = 6 * kCell;
 
-const std::uint8_t* PixelAt(const Bitmap& picture, int x, int y) {
-    return &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4];
-}
-
 /// With its edge repeated all round, so that filtering never reaches a neighbour.
 std::vector<std::uint8_t> FramedAndMultiplied(const Bitmap& picture) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(picture.width + 2) * (picture.height + 2) *
@@ -21,8 +17,8 @@ std::vector<std::uint8_t> FramedAndMultiplied(const Bitmap& picture) {
     std::uint8_t* out = pixels.data();
     for (int y = -1; y <= picture.height; ++y) {
         for (int x = -1; x <= picture.width; ++x) {
-            const std::uint8_t* in = PixelAt(picture, std::clamp(x, 0, picture.width - 1),
-                                             std::clamp(y, 0, picture.height - 1));
+            const std::uint8_t* in = picture.Pixel(std::clamp(x, 0, picture.width - 1),
+                                                   std::clamp(y, 0, picture.height - 1));
             for (int part = 0; part < 3; ++part) *out++ = (in[part] * in[3] + 127) / 255;
             *out++ = in[3];
         }
@@ -34,7 +30,7 @@ std::vector<std::uint8_t> FramedAndMultiplied(const Bitmap& picture) {
 bool HasInk(const Bitmap& picture, int left, int top) {
     for (int y = std::max(top - 1, 0); y < std::min(top + kCell + 1, picture.height); ++y) {
         for (int x = std::max(left - 1, 0); x < std::min(left + kCell + 1, picture.width); ++x) {
-            if (PixelAt(picture, x, y)[3] > 1) return true;
+            if (picture.Pixel(x, y)[3] > 1) return true;
         }
     }
     return false;

@@ -28,9 +28,9 @@ Bitmap Reduced(const Bitmap& source, const glm::ivec2& size, int factor, bool gr
         for (int x = 0; x < size.x; ++x) {
             Vec4 sum;
             for (int i = 0; i < factor * factor; ++i) {
-                const size_t row = std::min(y * factor + i / factor, source.height - 1);
-                const size_t column = std::min(x * factor + i % factor, source.width - 1);
-                const std::uint8_t* in = &source.pixels[(row * source.width + column) * 4];
+                const std::uint8_t* in =
+                    source.Pixel(std::min(x * factor + i % factor, source.width - 1),
+                                 std::min(y * factor + i / factor, source.height - 1));
                 sum += Vec4(in[0], in[1], in[2], 1) * static_cast<float>(in[3]);
             }
             const Vec3 rgb = Vec3(sum) / std::max(sum.a, 1.0f);
