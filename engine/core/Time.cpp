@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 namespace {
 
@@ -33,7 +35,7 @@ void Time::SetScale(float scale) {
 }
 
 float Time::StepFraction() {
-    return std::clamp(static_cast<float>(Service<Clock>().unstepped) / kFixedStep, 0.0f, 1.0f);
+    return Clamp01(static_cast<float>(Service<Clock>().unstepped) / kFixedStep);
 }
 
 WallTime Time::Wall() {
