@@ -12,6 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr float kShortestLoop = 1e-4f;
+/// A sequence at its end plays its parts this far past theirs, so that rounding leaves none
+/// unfinished.
+constexpr double kPastTheEnd = 1e-5;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void TweenState::Show(double time, int loopIndex) {
     const bool atEnd = time >= seconds;
     for (size_t i = 0; i < parts.size() && !killed && !target.Expired(); ++i) {
         const Part part = parts[i];
-        part.tween->PlayTo(atEnd ? part.tween->FullLength() + 1e-5 : time - part.start);
+        part.tween->PlayTo(atEnd ? part.tween->FullLength() + kPastTheEnd : time - part.start);
     }
 }
 
