@@ -1,12 +1,9 @@
 #include "engine/scene/Scenes.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Fatal.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
 
@@ -22,11 +19,9 @@ std::unique_ptr<Scene> Build(const std::string& name) {
 void FreeLeftovers() {
     Service<World>().Sweep();
     Service<Assets>().DropUnused();
-#ifdef __GLIBC__
     // The frames keep what they free for the next, which is fast but lets the holes between the
     // blocks in use grow from scene to scene. What a whole scene has freed goes back.
-    malloc_trim(0);
-#endif
+    SystemInfo::ReleaseFreeMemory();
 }
 
 }  // namespace
