@@ -39,9 +39,11 @@ public:
     }
 
     void Start(std::string_view name, const Entry& entry);
+    /// Plays after what its layer plays and has queued; at once when the layer plays nothing.
     void Queue(std::string_view name, bool loop);
     /// Starts the default state of each layer that plays nothing.
     void StartDefaults();
+    /// Ends what every layer plays and has queued.
     void Stop();
 
     /// Moves time on, poses the objects and then calls the events that were passed.

@@ -8,6 +8,7 @@ namespace Engine::Fatal {
 
 /// Logs it as an error.
 void Report(const std::string& problem);
+/// Whether anything has been reported while this application runs.
 bool Happened();
 
 }  // namespace Engine::Fatal

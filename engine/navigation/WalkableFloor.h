@@ -25,7 +25,9 @@ public:
     WalkableFloor(std::span<const Vec3> corners, const Settings& settings);
     ~WalkableFloor();
 
+    /// The point of the mesh nearest to `point`, at the floor's height.
     Vec3 NearestPoint(const Vec3& point) const { return Locate(point).point; }
+    /// The point of the mesh's border nearest to `NearestPoint`.
     Vec3 NearestEdge(const Vec3& point) const;
     /// Replaces `corners` with the way between the points of the mesh nearest to the two given.
     void FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;

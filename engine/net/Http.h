@@ -31,6 +31,7 @@ struct Response {
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 Task<Response> Get(std::string url, Limits limits = {});
+/// Sends the form URL-encoded, as a browser does.
 Task<Response> Post(std::string url, const Form& form, Limits limits = {});
 
 }  // namespace Engine::Http

@@ -43,6 +43,7 @@ public:
     Vec3 WorldToViewport(const Vec3& point) const;
     /// The same with x and y in screen pixels.
     Vec3 WorldToScreen(const Vec3& point) const;
+    /// The point in the world at x and y in screen pixels, z in front.
     Vec3 ScreenToWorld(const Vec3& point) const;
 
     /// Draws once into all of a target, live or not. Without pixels it does nothing.

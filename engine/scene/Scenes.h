@@ -40,6 +40,7 @@ public:
     void LoadNow(const std::string& name);
     /// For the frame loop.
     void Tick();
+    /// Forgets the loads and unloads that have been asked for and not yet made.
     void DropRequests() { requests_.clear(); }
 
 private:
