@@ -101,6 +101,10 @@ Color Bitmap::At(int x, int y) const {
     return Color{1.0f * pixel[0], 1.0f * pixel[1], 1.0f * pixel[2], 1.0f * pixel[3]} * (1.0f / 255);
 }
 
+void Bitmap::MakeOpaque() {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+}
+
 void Bitmap::HalveInto(Bitmap& half) const {
     half.width = std::max(width / 2, 1);
     half.height = std::max(height / 2, 1);

@@ -29,6 +29,8 @@ struct Bitmap {
     }
     /// The bytes of a PNG file.
     std::string EncodePng() const;
+    /// Gives every pixel full alpha.
+    void MakeOpaque();
     /// Half as wide and high, but at least one pixel, each pixel the mean of the two by two below
     /// it. A last odd row or column is left out.
     void HalveInto(Bitmap& half) const;

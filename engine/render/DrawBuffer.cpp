@@ -41,7 +41,7 @@ Bitmap ReadPixels(int width, int height) {
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(pixels + y * row, pixels + (y + 1) * row, pixels + (height - 1 - y) * row);
     }
-    for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) pixels[alpha] = 255;
+    bitmap.MakeOpaque();
     return bitmap;
 }
 

@@ -18,7 +18,7 @@ RenderTarget::~RenderTarget() = default;
 Bitmap RenderTarget::Read() const {
     if (!buffer_) {
         Bitmap black{width_, height_, std::vector<std::uint8_t>(size_t{4} * width_ * height_)};
-        for (size_t alpha = 3; alpha < black.pixels.size(); alpha += 4) black.pixels[alpha] = 255;
+        black.MakeOpaque();
         return black;
     }
     buffer_->Bind();
