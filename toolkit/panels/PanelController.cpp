@@ -1,7 +1,6 @@
 #include "toolkit/panels/PanelController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -70,7 +69,6 @@ void PanelController::Hide(Engine::Action OnDidHide) {
 }
 
 Routine PanelController::Hiding(Engine::Action done) {
-    Engine::Log::Debug("hideee");
     if (_animator) _animator->Play("hide");
     co_await Seconds(kHideSeconds);
     onWillHide();
