@@ -5,6 +5,7 @@
 
 namespace Kavo {
 
+/// A mark for whoever walks a route through the node; the search ignores it.
 enum class MapPathEvent { NONE, CHECK_BACK, WAIT, END };
 constexpr auto EnumNames(MapPathEvent) {
     return std::array{"NONE", "CHECK_BACK", "WAIT", "END"};

@@ -9,6 +9,7 @@
 
 namespace Kavo {
 
+/// One queued message.
 struct Toast {
     std::string mess;
     /// Seconds on the screen, without the fades.

@@ -9,11 +9,13 @@ namespace Kavo::ManagerTime {
 
 using TimeAction = Engine::Callback<void(Engine::WallTime)>;
 
+/// Where the time is asked for.
 struct Server {
     /// While it is empty, no connection is opened and every request fails.
     std::string address;
     Engine::Http::Limits limits{.bodyBytes = 4096};
 };
+/// Each request takes what it holds when the request starts.
 Server& Settings();
 
 /// The callbacks replace those of a request that is still under way, and only one is ever called.

@@ -8,6 +8,7 @@
 
 namespace Kavo {
 
+/// One modifier of a `MODableValue`.
 struct MODableData {
     static void Describe(Engine::TypeBuilder<MODableData>& type);
 

@@ -5,6 +5,7 @@
 
 namespace Kavo {
 
+/// The phase of the frame in which an `EasyTransform` moves its object.
 enum class UpdateType { UPDATE, FIXED_UPDATE, LATE_UPDATE };
 constexpr auto EnumNames(UpdateType) {
     return std::array{"UPDATE", "FIXED_UPDATE", "LATE_UPDATE"};

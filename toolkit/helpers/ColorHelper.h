@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 
+/// Colours as hexadecimal texts and as packed integers, and some by name.
 namespace Utilities::ColorHelper {
 
 using Engine::Color;

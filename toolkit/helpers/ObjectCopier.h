@@ -4,6 +4,7 @@
 
 #include "engine/core/Codec.h"
 
+/// Copies that share nothing with their source.
 namespace Utilities::ObjectCopier {
 
 /// A deep copy of what a file would keep of it. Throws `std::invalid_argument` for a type that

@@ -14,6 +14,7 @@ namespace Utilities::DataSaverContainer {
 /// The preferences key of the list of saver ids.
 inline constexpr std::string_view NOTHING = "0154217598049304";
 
+/// Where the texts of the savers are written.
 struct Backends {
     bool USE_PREFS = true;
     /// When it is on, the file is what is read.
