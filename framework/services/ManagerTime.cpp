@@ -22,6 +22,9 @@ struct TimeService {
     Caller caller;
 };
 
+/// Iceland keeps UTC all year round, so a service that answers in local time answers in UTC.
+constexpr const char* kUtcZone = "tz=Iceland";
+
 TimeService& State() {
     return Engine::Service<TimeService>();
 }
@@ -45,7 +48,7 @@ Routine Fetch(Server server) {
     if (!server.address.empty()) {
         const char* joint = server.address.find('?') == std::string::npos ? "?" : "&";
         const Engine::Http::Response reply =
-            co_await Engine::Http::Get(server.address + joint + "tz=Iceland", server.limits);
+            co_await Engine::Http::Get(server.address + joint + kUtcZone, server.limits);
         if (reply.Succeeded()) time = Parse(reply.body);
     }
 
