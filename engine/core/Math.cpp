@@ -23,6 +23,11 @@ int RoundToInt(float value) {
         std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
+float Round(float value, int decimals) {
+    const auto factor = static_cast<float>(std::pow(10.0, decimals));
+    return std::nearbyint(value * factor) / factor;
+}
+
 float Angle(const Vec3& a, const Vec3& b) {
     const float lengths = glm::length(a) * glm::length(b);
     if (lengths < 1e-15f) return 0;

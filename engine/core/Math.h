@@ -43,6 +43,8 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 /// The nearest integer, halves going to the even one; it saturates, and is 0 for not-a-number.
 int RoundToInt(float value);
+/// To `decimals` places after the point, halves going to the even one.
+float Round(float value, int decimals);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 template <class Vector>

@@ -17,7 +17,7 @@ constexpr float kGroundedVelocity = -2;
 /// Gravity stops at this upward speed; nothing limits a fall.
 constexpr float kTerminalVelocity = 53;
 constexpr float kSpeedTolerance = 0.1f;
-constexpr float kSpeedDigits = 1000;
+constexpr int kSpeedDecimals = 3;
 constexpr float kLeastBlend = 0.01f;
 constexpr float kSidewaysInAir = 0.1f;
 constexpr float kLeastTurnSeconds = 1e-4f;
@@ -96,7 +96,7 @@ void CharacterMotor::Move() {
     const float easing = Engine::Time::Delta() * Acceleration;
     float speed = target;
     if (std::abs(current - target) > kSpeedTolerance) {
-        speed = std::nearbyint(Engine::Lerp(current, target, easing) * kSpeedDigits) / kSpeedDigits;
+        speed = Engine::Round(Engine::Lerp(current, target, easing), kSpeedDecimals);
     }
     animationBlend_ = Engine::Lerp(animationBlend_, target, easing);
     if (animationBlend_ < kLeastBlend) animationBlend_ = 0;

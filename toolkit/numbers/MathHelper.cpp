@@ -5,8 +5,7 @@
 namespace Utilities {
 
 float MathHelper::Round(float value, int decimals) {
-    const auto factor = static_cast<float>(std::pow(10.0, decimals));
-    return std::nearbyint(value * factor) / factor;
+    return Engine::Round(value, decimals);
 }
 
 namespace MathExtension {

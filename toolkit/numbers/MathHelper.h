@@ -13,7 +13,7 @@ namespace Utilities {
 
 namespace MathHelper {
 
-/// Halves go to the even neighbour.
+/// As `Engine::Round`.
 float Round(float value, int decimals);
 
 }  // namespace MathHelper
