@@ -1,15 +1,18 @@
 #include "game/minigames/ItemPipe.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/events/ManagerEvent.h"
 #include "game/minigames/PuzzlePipePanel.h"
+#include "game/reels/GridIndex.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;
 using namespace Velt;
+using namespace Zendric;
 
 namespace Pirra {
 namespace {
@@ -18,6 +21,9 @@ constexpr Vec3 kQuarterTurn{0, 0, -90};
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kLockSeconds = 0.3f;
 constexpr float kLightSeconds = 0.3f;
+constexpr int kHalfTurn = 2;
+/// By `ItemPipe::Direction`.
+constexpr std::array kSteps{GridIndex::Up, GridIndex::Right, GridIndex::Down, GridIndex::Left};
 
 int Turned(int direction, int quarters) {
     return (direction + quarters) % ItemPipe::kDirections;
@@ -73,13 +79,11 @@ bool ItemPipe::IsOpen(int direction) const {
 }
 
 ItemPipe* ItemPipe::JoinedTo(int direction) const {
-    const int column = index % kColumns + (direction == Right) - (direction == Left);
-    const int row = index / kColumns + (direction == Down) - (direction == Up);
-    if (!IsOpen(direction) || column < 0 || column >= kColumns || row < 0 || row >= kRows) {
-        return nullptr;
-    }
-    ItemPipe& neighbour = *listPipe.at(row * kColumns + column);
-    return neighbour.IsOpen(Turned(direction, 2)) ? &neighbour : nullptr;
+    if (!IsOpen(direction)) return nullptr;
+    const int next = kSteps.at(static_cast<size_t>(direction))(index, kRows, kColumns);
+    if (next == GridIndex::kNone) return nullptr;
+    ItemPipe& neighbour = *listPipe.at(static_cast<size_t>(next));
+    return neighbour.IsOpen(Turned(direction, kHalfTurn)) ? &neighbour : nullptr;
 }
 
 void ItemPipe::CheckConnect() {
