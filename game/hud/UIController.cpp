@@ -198,12 +198,12 @@ void UIController::ShowFillTarget(bool show) {
 
 void UIController::ShowElectric(ItemInteract& item) {
     electricPanel->Object().SetActive(true);
-    electricPanel->currentItem = item;
+    electricPanel->StartGame(item);
 }
 
 void UIController::ShowHackComputer(ItemInteract& item) {
     pipePanel->Object().SetActive(true);
-    pipePanel->currentItem = item;
+    pipePanel->StartGame(item);
 }
 
 void UIController::UpdateBlood(int blood) {
