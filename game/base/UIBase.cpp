@@ -73,7 +73,7 @@ void UIBase::ShowPopUpSetting() {
 }
 
 void UIBase::GetIndicator(SceneObject& target, int index) {
-    Extends::obtain(listIndicator).Init(target, cam(), canvas(), index);
+    Extends::obtain(listIndicator).Init(target, cam(), index);
 }
 
 void UIBase::ShowPreviews(bool show) {

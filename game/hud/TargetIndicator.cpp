@@ -1,7 +1,6 @@
 #include "game/hud/TargetIndicator.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -21,7 +20,7 @@ void TargetIndicator::Describe(TypeBuilder<TargetIndicator>& type) {
         .Field("listNameMision", &TargetIndicator::listNameMision);
 }
 
-void TargetIndicator::Init(SceneObject& object, Camera& camera, Canvas&, int index) {
+void TargetIndicator::Init(SceneObject& object, Camera& camera, int index) {
     target = object;
     mainCamera = camera;
     canvasRect = RectOf(*Ref(Object().Parent()));

@@ -9,7 +9,6 @@
 
 namespace Engine {
 class Camera;
-class Canvas;
 class Image;
 class RectTransform;
 struct Sprite;
@@ -25,7 +24,7 @@ public:
     static void Describe(Engine::TypeBuilder<TargetIndicator>& type);
 
     /// The index chooses the letter and the icon.
-    void Init(SceneObject& object, Engine::Camera& camera, Engine::Canvas& canvas, int index);
+    void Init(SceneObject& object, Engine::Camera& camera, int index);
     void SetOff();
     void UpdateTargetIndicator();
     float outOfSightOffest() const { return OutOfSightOffset; }

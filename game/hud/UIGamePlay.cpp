@@ -78,7 +78,7 @@ void UIGamePlay::UpdateMision(int id) {
 }
 
 void UIGamePlay::GetIndicator(SceneObject& target, int index) {
-    Extends::obtain(listIndicator).Init(target, cam(), canvas(), index);
+    Extends::obtain(listIndicator).Init(target, cam(), index);
 }
 
 void UIGamePlay::CheckIndicator() {
