@@ -61,8 +61,7 @@ void PlayerControl::OnCreated() {
 }
 
 void PlayerControl::OnStarted() {
-    originalShader =
-        listBelly.at(static_cast<size_t>(Saved().selectedSkin - 1))->GetMaterial().shader;
+    originalShader = Belly().GetMaterial().shader;
     invisibleShader = Shader::Find("Ghost");
     speed = Saved().currentSpeed;
     UpgradeSpeed();

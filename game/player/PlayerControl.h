@@ -173,6 +173,8 @@ private:
     void OnStarted() override;
     void OnPhysicsStep() override;
     Routine Climb(const char* start, const char* loop);
+    /// The belly of the skin that it wears.
+    Engine::SkinnedMeshRenderer& Belly() const;
 
     void Sting();
     void BeginDash();

@@ -51,8 +51,11 @@ void PlayerControl::ChangeAppearance() {
     outfit.Wear(Saved());
 }
 
+SkinnedMeshRenderer& PlayerControl::Belly() const {
+    return *listBelly.at(static_cast<size_t>(Saved().selectedSkin - 1));
+}
+
 void PlayerControl::UpdateBelly() {
     constexpr float kWeightPerBlood = 2;
-    listBelly.at(static_cast<size_t>(Saved().selectedSkin - 1))
-        ->SetBlendShapeWeight(0, static_cast<float>(currentBlood) * kWeightPerBlood);
+    Belly().SetBlendShapeWeight(0, static_cast<float>(currentBlood) * kWeightPerBlood);
 }
