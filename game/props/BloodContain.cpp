@@ -9,6 +9,11 @@
 using namespace Engine;
 
 namespace Velt {
+namespace {
+
+constexpr std::string_view kFill = "_Fill";
+
+}  // namespace
 
 void BloodContain::Describe(TypeBuilder<BloodContain>& type) {
     type.Base<ItemInteract>()
@@ -17,7 +22,7 @@ void BloodContain::Describe(TypeBuilder<BloodContain>& type) {
 }
 
 void BloodContain::OnStarted() {
-    meshRenderer->GetMaterial().SetFloat("_Fill", fillStart);
+    meshRenderer->GetMaterial().SetFloat(kFill, fillStart);
     FindTarget();
 }
 
@@ -45,7 +50,7 @@ Routine BloodContain::Fill(float fillUpdate) {
         co_await NextFrame();
         elapsed += Time::Delta();
         fillCurrent = Lerp(from, fillUpdate, elapsed / kSeconds);
-        meshRenderer->GetMaterial().SetFloat("_Fill", fillCurrent);
+        meshRenderer->GetMaterial().SetFloat(kFill, fillCurrent);
     }
 }
 
