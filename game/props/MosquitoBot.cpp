@@ -9,6 +9,13 @@
 using namespace Engine;
 
 namespace Velt {
+namespace {
+
+// Seconds, drawn for each bot so that the swarm spreads out.
+constexpr Vec2 kOutOfTheCage{1, 3};
+constexpr Vec2 kAway{4, 6};
+
+}  // namespace
 
 void MosquitoBot::Describe(TypeBuilder<MosquitoBot>& type) {
     type.Field("animator", &MosquitoBot::animator);
@@ -19,12 +26,11 @@ void MosquitoBot::OnStarted() {
 }
 
 void MosquitoBot::Fly(const Vec3& open, const Vec3& hide) {
-    const auto flyAway = [this, hide] {
-        FlyTo(hide, Random::Range(4.0f, 6.0f)).OnComplete({this, [this] {
-                                                               Object().SetActive(false);
-                                                           }});
+    const auto vanish = [this] { Object().SetActive(false); };
+    const auto flyAway = [this, hide, vanish] {
+        FlyTo(hide, Random::Range(kAway.x, kAway.y)).OnComplete({this, vanish});
     };
-    FlyTo(open, Random::Range(1.0f, 3.0f)).OnComplete({this, flyAway});
+    FlyTo(open, Random::Range(kOutOfTheCage.x, kOutOfTheCage.y)).OnComplete({this, flyAway});
 }
 
 Tween MosquitoBot::FlyTo(const Vec3& point, float seconds) {
