@@ -20,6 +20,8 @@ constexpr std::string_view kLightTag = "DrainLight";
 constexpr float kSecondsUntilSpotted = 2;
 constexpr float kAlarmSeconds = 1;
 constexpr float kSecondsPerHeart = 5;
+/// Stays come with the physics steps, which a short frame goes without.
+constexpr float kWatchedSeconds = 2 * Time::kFixedStep;
 
 /// The human whom the surveillance cameras alert; null when there is none who would fight.
 Enemy* Guard() {
@@ -31,7 +33,7 @@ Enemy* Guard() {
 }  // namespace
 
 bool PlayerControl::IsWatched() const {
-    return Time::Now() - lastWatched_ <= 2 * Time::kFixedStep;
+    return Time::Now() - lastWatched_ <= kWatchedSeconds;
 }
 
 void PlayerControl::OnTriggerEnter(Collider& other) {
