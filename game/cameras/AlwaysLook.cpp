@@ -24,6 +24,6 @@ void AlwaysLook::OnFrame() {
         mosquito->SetRotation(
             Slerp(mosquito->Rotation(), LookRotation(offset), Time::Delta() * mosquitoTurnSpeed));
     }
-    freeLookRig->xAxis =
-        Lerp(freeLookRig->xAxis, mosquito->Euler().y / 360, Time::Delta() * cameraAlignSpeed);
+    const float behind = DeltaAngle(freeLookRig->xAxis, mosquito->Euler().y);
+    freeLookRig->xAxis += behind * Clamp01(Time::Delta() * cameraAlignSpeed);
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/cameras/FreeLookRig.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -56,6 +57,7 @@ TEST_F(SpareParts, ThoseOfTheWorldWorkFromASceneFile) {
     Service<Input>().PressKey(Key::C);
     Run(2s);
     EXPECT_THAT(Find("Flyer").Forward(), IsNear(kRight, 0.01f));
+    EXPECT_NEAR(Find<FreeLookRig>("Rig").xAxis, 90, 1);
 }
 
 TEST_F(SpareParts, ThoseOfTheScreenWorkFromASceneFile) {
