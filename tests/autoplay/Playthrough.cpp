@@ -16,10 +16,10 @@
 #include "game/level/GameManager.h"
 #include "game/level/MissionManager.h"
 #include "game/player/PlayerControl.h"
+#include "tests/support/TestClock.h"
 
 using namespace Engine;
 using namespace Velt;
-using namespace std::chrono_literals;
 
 namespace Autoplay {
 namespace {
@@ -49,7 +49,7 @@ void WriteSave(int level) {
 Playthrough::Playthrough(const Setup& setup)
     : app_({.dataFolder = setup.dataDir.empty() ? temporary_.Path() : setup.dataDir,
             .seed = setup.seed,
-            .simulatedClock = {{std::chrono::sys_days(2024y / 3 / 5) + 12h, 1h}}},
+            .simulatedClock = TestClock()},
            MakePlatform(setup)) {
     Service<Screen>().width = setup.width;
     Service<Screen>().height = setup.height;

@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "tests/support/TestClock.h"
 
 using namespace Engine;
-using namespace std::chrono_literals;
 
 FuzzInput::FuzzInput(const std::uint8_t* data, size_t size) {
     const std::string bytes(data, data + size);
@@ -26,11 +26,10 @@ void Trial::WriteSave(std::string_view text) const {
 }
 
 void Trial::Start(std::unique_ptr<Platform> platform) {
-    application_.emplace(
-        Settings{.dataFolder = DataFolder(),
-                 .extraAssetFolders = {assetFolder_.Path()},
-                 .simulatedClock = {{std::chrono::sys_days(2024y / 3 / 5) + 12h, 1h}}},
-        std::move(platform));
+    application_.emplace(Settings{.dataFolder = DataFolder(),
+                                  .extraAssetFolders = {assetFolder_.Path()},
+                                  .simulatedClock = TestClock()},
+                         std::move(platform));
     Velt::RegisterTypes(Service<TypeRegistry>());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClock.h"
 
 using namespace std::chrono_literals;
 
@@ -83,7 +84,7 @@ protected:
     Engine::Settings settings{
         .dataFolder = dataFolder.Path(),
         .extraAssetFolders = {assetFolder.Path()},
-        .simulatedClock = {{std::chrono::sys_days(2024y / 3 / 5) + 12h, 1h}},
+        .simulatedClock = TestClock(),
     };
     float frameTime = Engine::Time::kFixedStep;
     std::unique_ptr<Engine::Application> app;
