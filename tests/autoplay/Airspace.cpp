@@ -5,15 +5,18 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "tests/support/Boxes.h"
 
 using namespace Engine;
 
 namespace Autoplay::Airspace {
 namespace {
 
-constexpr int kShellLayer = 10;
-constexpr LayerMask kSolidLayers = LayerMask::Of({0, 8, 9, kShellLayer});
+/// Props stand on the default layer; the human and the mosquito have layers of their own.
+constexpr LayerMask kSolidLayers =
+    LayerMask::Of({0, kFurnitureLayer, Renderer::kOutlinedLayer, kShellLayer});
 constexpr float kBodyRadius = 0.135f;
 constexpr float kComfortableRadius = 0.22f;
 constexpr float kMargin = 0.5f;

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
+/// The layers of a room's furniture and of its floor, walls and ceiling, as the rooms are built.
 inline constexpr int kFurnitureLayer = 8;
 inline constexpr int kShellLayer = 10;
 

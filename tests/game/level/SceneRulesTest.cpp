@@ -11,6 +11,7 @@
 #include "game/props/Fan.h"
 #include "game/props/MisionLineElectric.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/Boxes.h"
 
 using namespace Engine;
 using namespace Velt;
@@ -23,7 +24,7 @@ using Kind = ItemInteract::TypeItemInteract;
 /// A human notices the mosquito within this distance of its feet.
 constexpr float kSight = 5;
 constexpr float kMosquitoRadius = 0.14f;
-const LayerMask kRoom = LayerMask::Of({8, 10});
+const LayerMask kRoom = LayerMask::Of({kFurnitureLayer, kShellLayer});
 
 /// What the game's logic takes for granted in a level; see docs/levels.md.
 class SceneRules : public GameTest, public testing::WithParamInterface<int> {
@@ -109,7 +110,8 @@ TEST_P(SceneRules, TheStartIsCalmAndTheCoinsCanBeReached) {
     EXPECT_THAT(ZonesAt(mosquito.Position(), 1), testing::IsEmpty());
     EXPECT_EQ(All<VirtualCamera>().size(), 1u);
     for (const Vec3& way : {kRight, kUp, kForward, -kRight, -kUp, -kForward}) {
-        EXPECT_TRUE(Physics::FirstHit({mosquito.Position(), way}, 25, LayerMask::Of({10})));
+        EXPECT_TRUE(
+            Physics::FirstHit({mosquito.Position(), way}, 25, LayerMask::Of({kShellLayer})));
     }
 
     EXPECT_THAT(All<Coin>().size(), testing::AllOf(testing::Ge(5u), testing::Le(10u)));
