@@ -24,6 +24,7 @@ constexpr float kChestHeight = 2.2f;
 /// From the human's feet; a little less than the mosquito sees.
 constexpr float kSightDistance = 4.6f;
 constexpr float kPropReach = 0.4f;
+constexpr float kChestReach = 1;
 /// Degrees below the level at which the view can no longer follow a body, and can again.
 constexpr float kSteepestDive = 50;
 constexpr float kEasyDive = 35;
@@ -121,7 +122,7 @@ void Errands::Bite() {
         }
     } else {
         // No human is seen from within reach of a prop, and a beaten one may lie beside the jar.
-        backingOff_ = pilot_.FlyTo(chest, 1);
+        backingOff_ = pilot_.FlyTo(chest, kChestReach);
     }
 }
 

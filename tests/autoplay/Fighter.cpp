@@ -26,6 +26,8 @@ constexpr float kCloseEnoughToAim = 8;
 constexpr float kLookAhead = 1.5f;
 constexpr int kCourses = 16;
 constexpr float kSecondsPerCourse = 0.25f;
+/// Outweighs the rest of a course's score, so that it dodges into the open whenever it can.
+constexpr float kOpenCourseScore = 10;
 
 NPCBase& Human() {
     return *VeltManager::ins->NPC;
@@ -76,10 +78,10 @@ Vec3 Fighter::Dodge() {
     float best = -INFINITY;
     for (int i = 0; i < kCourses; ++i) {
         const Vec3 course = FromEuler({0, 360.0f * static_cast<float>(i) / kCourses, 0}) * kForward;
-        const float score = (Airspace::IsClear(position, position + course * kLookAhead) ? 10 : 0) -
-                            std::abs(glm::length(away + course * kLookAhead) - kSafeDistance) +
-                            glm::length(glm::cross(course, Normalized(away))) +
-                            glm::dot(course, before);
+        const float score =
+            (Airspace::IsClear(position, position + course * kLookAhead) ? kOpenCourseScore : 0) -
+            std::abs(glm::length(away + course * kLookAhead) - kSafeDistance) +
+            glm::length(glm::cross(course, Normalized(away))) + glm::dot(course, before);
         if (score > best) course_ = course;
         best = std::max(best, score);
     }
