@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Application.h"
+#include "bench/BenchApplication.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Files.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -22,15 +19,12 @@ void AnimateCast(benchmark::State& state) {
     std::string objects = figure("humans/gus", "human") + "," + figure("mosquito", "mosquito");
     for (int i = 0; i < 6; ++i) objects += "," + figure("props/captive", "captive");
 
-    TemporaryFolder folder;
-    ReplaceFile(folder.Path() / "scenes/Cast.json", R"({"objects": [)" + objects + "]}");
-    Application application({.dataFolder = folder.Path(), .extraAssetFolders = {folder.Path()}},
-                            std::make_unique<Platform>());
-    Service<Scenes>().LoadNow("Cast");
+    BenchApplication app;
+    app.LoadObjects(objects);
     Animator& human = *Service<World>().Find<Animator>();
     human.Play("Walk");
     human.SetLayerWeight(1, 1);
-    application.Step(Time::kFixedStep);
+    app.Step();
     for (auto _ : state) Service<AnimationSystem>().Tick();
 }
 
