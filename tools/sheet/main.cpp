@@ -18,8 +18,13 @@ using namespace Engine;
 
 namespace {
 
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
 constexpr Color kBackground{0.72f, 0.80f, 0.86f, 1};
 constexpr float kPortraitFieldOfView = 30;
+/// How much of its bounds' diagonal a model shows across half the picture: a little under a half,
+/// as a model seldom fills the corners of its bounds.
+constexpr float kFraming = 0.45f;
 
 SceneObject& Node(const std::string& path) {
     SceneObject* node = Service<World>().FindObject(path);
@@ -67,7 +72,7 @@ void Aim(const Request& request, const SceneObject& subject, float angle, Camera
     }
     const Bounds bounds = all.value_or(Bounds{});
     const Vec3 center = request.focus.empty() ? bounds.Center() : Node(request.focus).Position();
-    const float radius = glm::length(bounds.Size()) * 0.45f / request.zoom;
+    const float radius = glm::length(bounds.Size()) * kFraming / request.zoom;
     camera.fieldOfView = kPortraitFieldOfView;
     object.SetPosition(center -
                        object.Forward() * radius / std::tan(glm::radians(camera.fieldOfView / 2)));
@@ -125,9 +130,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}\n\n{}", error.what(), Request::kUsage);
-        return 2;
+        return kBadUsage;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        return 1;
+        return kFailure;
     }
 }
