@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kShadowQuality = 1;
 constexpr int kSmoothQuality = Screen::kQualityLevels - 1;
+/// Software drawing sorts a frame's triangles into tiles on this thread, and only then fills the
+/// tiles on its own threads. Handed over in batches, the first batch is filled while the next is
+/// sorted. Smaller batches start sooner but cost more to hand over.
+constexpr int kTrianglesPerBatch = 4000;
 
 bool DrawsInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -41,8 +45,9 @@ void BindScreen() {
 
 }  // namespace
 
-Graphics::Graphics(bool hasPixels) : hasPixels_(hasPixels) {
-    if (hasPixels && !DrawsInSoftware()) Service<Screen>().quality = kSmoothQuality;
+Graphics::Graphics(bool hasPixels)
+    : hasPixels_(hasPixels), inSoftware_(hasPixels && DrawsInSoftware()) {
+    if (hasPixels && !inSoftware_) Service<Screen>().quality = kSmoothQuality;
 }
 
 Graphics::~Graphics() = default;
@@ -65,6 +70,8 @@ void Graphics::DrawCameras() {
                         camera);
     }
     Compose(ordered_, nullptr);
+    // So that the room is filled in while the interface over it is sorted.
+    if (inSoftware_) glFlush();
 }
 
 void Graphics::Draw(const Camera& camera, RenderTarget& target) {
@@ -148,7 +155,9 @@ void Graphics::Paint(const Camera& camera, const Rect& pixels) {
 }
 
 Painter& Graphics::GetPainter() {
-    if (!painter_) painter_ = std::make_unique<Painter>(counts);
+    if (!painter_) {
+        painter_ = std::make_unique<Painter>(counts, inSoftware_ ? kTrianglesPerBatch : 0);
+    }
     return *painter_;
 }
 

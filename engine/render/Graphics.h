@@ -60,6 +60,7 @@ private:
     Painter& GetPainter();
 
     bool hasPixels_;
+    bool inSoftware_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<DrawBuffer> canvas_;
     std::vector<const Camera*> ordered_;

@@ -53,7 +53,8 @@ void Clear(Geometry& geometry) {
 
 }  // namespace
 
-Painter::Painter(Graphics::Counts& counts) : counts_(counts) {
+Painter::Painter(Graphics::Counts& counts, int trianglesPerBatch)
+    : counts_(counts), trianglesPerBatch_(trianglesPerBatch) {
     shadow_.renderQueue = kFirstSortedQueue;
     for (const char* name : {"Lit", "Unlit", "Additive", "Fill", "Ghost"}) {
         common_.push_back(Shader::Find(name));
@@ -169,8 +170,14 @@ void Painter::Finish() {
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glActiveTexture(GL_TEXTURE0);
+    int unsent = 0;
     for (const Turn& turn : turns_) {
         const Item& item = items_[turn.item];
+        if (trianglesPerBatch_ > 0 && unsent >= trianglesPerBatch_) {
+            glFlush();
+            unsent = 0;
+        }
+        unsent += static_cast<int>(item.part.count / 3);
         SetBlending(item.blending);
         Switch(GL_STENCIL_TEST, item.hull != nullptr);
         Switch(GL_CULL_FACE, !item.material->doubleSided && !item.material->shader->IsTwoSided());

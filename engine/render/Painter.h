@@ -9,7 +9,9 @@ namespace Engine {
 /// Gathers what one camera sees, sorts it and draws it. Private to the engine.
 class Painter {
 public:
-    explicit Painter(Graphics::Counts& counts);
+    /// With `trianglesPerBatch`, the driver is handed each batch of about that many triangles as
+    /// soon as it is drawn; 0 leaves it to wait for the whole frame.
+    Painter(Graphics::Counts& counts, int trianglesPerBatch);
 
     /// Starts a view of some size in pixels. The light may be null.
     void Begin(const View& view, const Vec2& pixels, const Light* light, bool withShadows);
@@ -56,6 +58,7 @@ private:
     void Draw(const Item& item, const Material& material, const MeshBuffers& buffers);
 
     Graphics::Counts& counts_;
+    int trianglesPerBatch_;
     Material shadow_{"Shadow"};
     Material outline_{"Outline"};
     Material grade_{"Grade"};
