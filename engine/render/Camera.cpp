@@ -87,11 +87,11 @@ void Camera::Render(RenderTarget& target) const {
 }
 
 void Camera::OnActivated() {
-    Service<Graphics>().cameras.push_back(this);
+    Service<Graphics>().Join(this);
 }
 
 void Camera::OnDeactivated() {
-    std::erase(Service<Graphics>().cameras, this);
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawBuffer.h"
 #include "engine/render/Painter.h"
@@ -102,27 +103,40 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
     float saturation = 0;
     for (const Volume* volume : volumes) saturation += volume->saturation;
     const bool smooth = screen.quality >= kSmoothQuality;
-    const bool indirect = (smooth || saturation != 0) && !drawn.empty();
+    // While time stands still so does the scene, and the picture of it is shown again.
+    const bool still = !target && Time::Scale() == 0 && !drawn.empty();
+    const bool indirect = (smooth || saturation != 0 || still) && !drawn.empty();
 
     if (indirect) {
         const glm::ivec2 size(whole.max);
         if (!canvas_ || !canvas_->Is(size.x, size.y, smooth)) {
             canvas_ = std::make_unique<DrawBuffer>(size.x, size.y, smooth);
+            stillSince_.reset();
         }
         canvas_->Bind();
     } else {
         bindResult();
     }
 
+    const bool shownAgain = still && stillSince_ == turnover_;
     const auto areaOf = [&](const Camera* camera) { return target ? whole : camera->PixelRect(); };
-    if (drawn.empty() || areaOf(drawn[0]) != whole || drawn[0]->background.a == 0) Clear(kBlack);
-    for (const Camera* camera : drawn) {
-        const Rect area = areaOf(camera);
-        SetArea(glScissor, area);
-        if (area != whole) glEnable(GL_SCISSOR_TEST);
-        Clear(camera->background);
-        Paint(*camera, area);
-        glDisable(GL_SCISSOR_TEST);
+    if (!shownAgain) {
+        if (drawn.empty() || areaOf(drawn[0]) != whole || drawn[0]->background.a == 0) {
+            Clear(kBlack);
+        }
+        for (const Camera* camera : drawn) {
+            const Rect area = areaOf(camera);
+            SetArea(glScissor, area);
+            if (area != whole) glEnable(GL_SCISSOR_TEST);
+            Clear(camera->background);
+            Paint(*camera, area);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    if (still) {
+        stillSince_ = turnover_;
+    } else if (!target || indirect) {
+        stillSince_.reset();
     }
 
     if (indirect) {

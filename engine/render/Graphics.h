@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -35,7 +38,9 @@ public:
     bool HasPixels() const { return hasPixels_; }
 
     /// Draws every live camera, and leaves the screen's framebuffer bound, the viewport on all of
-    /// it and the depth, culling and scissor tests off.
+    /// it and the depth, culling and scissor tests off. While time stands still, the picture of
+    /// the same cameras and renderers is shown as it was last drawn: what moves on unscaled time
+    /// stands still in it.
     void DrawCameras();
     void Draw(const Camera& camera, RenderTarget& target);
     void Draw(const Stage& stage, const Rect& pixels);
@@ -47,7 +52,18 @@ public:
 
     Counts counts;
 
-    // Components list themselves while they are live.
+    /// Components list themselves below while they are live.
+    template <class Live>
+    void Join(Live* live) {
+        ListOf<Live>().push_back(live);
+        ++turnover_;
+    }
+    template <class Live>
+    void Leave(Live* live) {
+        std::erase(ListOf<Live>(), live);
+        ++turnover_;
+    }
+
     std::vector<Camera*> cameras;
     std::vector<const Renderer*> renderers;
     std::vector<const Light*> lights;
@@ -55,6 +71,14 @@ public:
     std::vector<const Stage*> stages;
 
 private:
+    template <class Live>
+    auto& ListOf() {
+        if constexpr (std::is_same_v<Live, Camera>) return cameras;
+        if constexpr (std::is_same_v<Live, Renderer>) return renderers;
+        if constexpr (std::is_same_v<Live, Light>) return lights;
+        if constexpr (std::is_same_v<Live, Volume>) return volumes;
+        if constexpr (std::is_same_v<Live, Stage>) return stages;
+    }
     void Paint(const Camera& camera, const Rect& pixels);
     void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);
     Painter& GetPainter();
@@ -63,6 +87,10 @@ private:
     bool inSoftware_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<DrawBuffer> canvas_;
+    /// Counts the components that have joined or left.
+    std::uint64_t turnover_ = 0;
+    /// The canvas holds a picture drawn while time stood still, after this many.
+    std::optional<std::uint64_t> stillSince_;
     std::vector<const Camera*> ordered_;
 };
 

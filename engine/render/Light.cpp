@@ -18,11 +18,11 @@ Lighting Light::GetLighting() const {
 }
 
 void Light::OnActivated() {
-    Service<Graphics>().lights.push_back(this);
+    Service<Graphics>().Join(this);
 }
 
 void Light::OnDeactivated() {
-    std::erase(Service<Graphics>().lights, this);
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

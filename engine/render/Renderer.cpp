@@ -24,11 +24,11 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::OnActivated() {
-    Service<Graphics>().renderers.push_back(this);
+    Service<Graphics>().Join(this);
 }
 
 void Renderer::OnDeactivated() {
-    std::erase(Service<Graphics>().renderers, this);
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

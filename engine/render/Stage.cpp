@@ -9,11 +9,11 @@ void Stage::Draw(const Rect& pixels) const {
 }
 
 void Stage::OnActivated() {
-    Service<Graphics>().stages.push_back(this);
+    Service<Graphics>().Join(this);
 }
 
 void Stage::OnDeactivated() {
-    std::erase(Service<Graphics>().stages, this);
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

@@ -9,11 +9,11 @@ void Volume::Describe(TypeBuilder<Volume>& type) {
 }
 
 void Volume::OnActivated() {
-    Service<Graphics>().volumes.push_back(this);
+    Service<Graphics>().Join(this);
 }
 
 void Volume::OnDeactivated() {
-    std::erase(Service<Graphics>().volumes, this);
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

@@ -1,8 +1,11 @@
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Stage.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/Volume.h"
@@ -243,6 +246,28 @@ TEST_F(Drawing, CamerasShareTheScreenAtEveryQualityAndTheVolumeGreysThem) {
         Step();
         EXPECT_THAT(At(0, 0), IsColor(Color{0.3f, 0.3f, 0.3f}));
     }
+}
+
+TEST_F(Drawing, WhileTimeStandsStillTheSceneIsShownAsItWasUntilItsPartsChange) {
+    Show(Square("Square", 0, "#F00"));
+    Time::SetScale(0);
+    Step();
+    Find<SpriteRenderer>("Square").color = kBlue;
+    Find("Square").SetPosition({5, 0, 0});
+    Step();
+    EXPECT_THAT(At(0, 0), IsColor(kRed));
+    EXPECT_EQ(Service<Graphics>().counts.draws, 1);
+
+    Time::SetScale(1);
+    Step();
+    EXPECT_THAT(At(0, 0), IsColor(kBlack));
+    EXPECT_THAT(At(5, 0), IsColor(kBlue));
+
+    Time::SetScale(0);
+    Step();
+    Show(Square("Other", 0, "#0F0"));
+    EXPECT_THAT(At(0, 0), IsColor(kGreen));
+    Time::SetScale(1);
 }
 
 TEST_F(Drawing, OnlyTheTopQualitySmoothsEdges) {
