@@ -15,10 +15,11 @@ namespace {
 
 constexpr int kShadowQuality = 1;
 constexpr int kSmoothQuality = Screen::kQualityLevels - 1;
-/// Software drawing sorts a frame's triangles into tiles on this thread, and only then fills the
-/// tiles on its own threads. Handed over in batches, the first batch is filled while the next is
-/// sorted. Smaller batches start sooner but cost more to hand over.
-constexpr int kTrianglesPerBatch = 4000;
+/// Software drawing sorts a view's triangles into tiles on this thread, and only then fills the
+/// tiles on its own threads. Handed over in parts, one part is filled while the next is sorted.
+/// Each part costs a little to hand over, and the driver keeps the tile lists of as many parts as
+/// were ever waiting at once.
+constexpr Painter::Batches kSoftwareBatches{.parts = 4, .least = 4000};
 
 bool DrawsInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -170,7 +171,8 @@ void Graphics::Paint(const Camera& camera, const Rect& pixels) {
 
 Painter& Graphics::GetPainter() {
     if (!painter_) {
-        painter_ = std::make_unique<Painter>(counts, inSoftware_ ? kTrianglesPerBatch : 0);
+        painter_ =
+            std::make_unique<Painter>(counts, inSoftware_ ? kSoftwareBatches : Painter::Batches{});
     }
     return *painter_;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <limits>
+
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -53,8 +55,7 @@ void Clear(Geometry& geometry) {
 
 }  // namespace
 
-Painter::Painter(Graphics::Counts& counts, int trianglesPerBatch)
-    : counts_(counts), trianglesPerBatch_(trianglesPerBatch) {
+Painter::Painter(Graphics::Counts& counts, Batches batches) : counts_(counts), batches_(batches) {
     shadow_.renderQueue = kFirstSortedQueue;
     for (const char* name : {"Lit", "Unlit", "Additive", "Fill", "Ghost"}) {
         common_.push_back(Shader::Find(name));
@@ -170,10 +171,14 @@ void Painter::Finish() {
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glActiveTexture(GL_TEXTURE0);
+    int triangles = 0;
+    for (const Item& item : items_) triangles += static_cast<int>(item.part.count / 3);
+    const int batch = batches_.parts > 1 ? std::max(batches_.least, triangles / batches_.parts + 1)
+                                         : std::numeric_limits<int>::max();
     int unsent = 0;
     for (const Turn& turn : turns_) {
         const Item& item = items_[turn.item];
-        if (trianglesPerBatch_ > 0 && unsent >= trianglesPerBatch_) {
+        if (unsent >= batch) {
             glFlush();
             unsent = 0;
         }

@@ -9,9 +9,14 @@ namespace Engine {
 /// Gathers what one camera sees, sorts it and draws it. Private to the engine.
 class Painter {
 public:
-    /// With `trianglesPerBatch`, the driver is handed each batch of about that many triangles as
-    /// soon as it is drawn; 0 leaves it to wait for the whole frame.
-    Painter(Graphics::Counts& counts, int trianglesPerBatch);
+    /// How a view goes to the driver: in up to `parts` parts as they are drawn, each of at least
+    /// `least` triangles. One part waits for the whole view.
+    struct Batches {
+        int parts = 1;
+        int least = 0;
+    };
+
+    Painter(Graphics::Counts& counts, Batches batches);
 
     /// Starts a view of some size in pixels. The light may be null.
     void Begin(const View& view, const Vec2& pixels, const Light* light, bool withShadows);
@@ -58,7 +63,7 @@ private:
     void Draw(const Item& item, const Material& material, const MeshBuffers& buffers);
 
     Graphics::Counts& counts_;
-    int trianglesPerBatch_;
+    Batches batches_;
     Material shadow_{"Shadow"};
     Material outline_{"Outline"};
     Material grade_{"Grade"};
