@@ -78,9 +78,13 @@ bool ItemPipe::IsOpen(int direction) const {
     return std::ranges::count(listPortalFinal, direction) > 0;
 }
 
+int ItemPipe::Beside(int index, int direction) {
+    return kSteps.at(static_cast<size_t>(direction))(index, kRows, kColumns);
+}
+
 ItemPipe* ItemPipe::JoinedTo(int direction) const {
     if (!IsOpen(direction)) return nullptr;
-    const int next = kSteps.at(static_cast<size_t>(direction))(index, kRows, kColumns);
+    const int next = Beside(index, direction);
     if (next == GridIndex::kNone) return nullptr;
     ItemPipe& neighbour = *listPipe.at(static_cast<size_t>(next));
     return neighbour.IsOpen(Turned(direction, kHalfTurn)) ? &neighbour : nullptr;

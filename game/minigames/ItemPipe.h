@@ -37,6 +37,9 @@ public:
     void SetState(bool on);
     /// The tile on that side, if the two are open to each other.
     ItemPipe* JoinedTo(int direction) const;
+    /// The index of the tile beside a tile in a direction; `Zendric::GridIndex::kNone` off the
+    /// grid.
+    static int Beside(int index, int direction);
 
     /// Lights what is joined to it by recursion, which goes only one tile downwards.
     void CheckConnect();

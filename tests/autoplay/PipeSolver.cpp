@@ -4,6 +4,7 @@
 
 #include "game/minigames/ItemPipe.h"
 #include "game/minigames/PuzzlePipePanel.h"
+#include "game/reels/GridIndex.h"
 
 using Pirra::ItemPipe;
 
@@ -52,14 +53,8 @@ struct Solver {
         while (!outlets.empty()) {
             const auto [from, side] = outlets.back();
             outlets.pop_back();
-            const int column =
-                from % ItemPipe::kColumns + (side == ItemPipe::Right) - (side == ItemPipe::Left);
-            const int row =
-                from / ItemPipe::kColumns + (side == ItemPipe::Down) - (side == ItemPipe::Up);
-            if (column < 0 || column >= ItemPipe::kColumns || row < 0 || row >= ItemPipe::kRows) {
-                continue;
-            }
-            const int next = row * ItemPipe::kColumns + column;
+            const int next = ItemPipe::Beside(from, side);
+            if (next == Zendric::GridIndex::kNone) continue;
             if (laid.at(static_cast<size_t>(next)) == 0 &&
                 Lay(next, 1u << (side + 2) % kSides, outlets)) {
                 return true;
