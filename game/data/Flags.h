@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/storage/Preferences.h"
@@ -14,6 +15,9 @@ inline constexpr std::string_view kFirstUseItem = "FirstUseItem";
 inline constexpr std::string_view kTutMove = "TutMove";
 inline constexpr std::string_view kTutRotate = "TutRotate";
 inline constexpr std::string_view kTutMission = "TutMission";
+/// Every one of them: all set, the game skips its first-run lessons.
+inline constexpr std::array kAll{kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem,
+                                 kTutMove,   kTutRotate, kTutMission};
 
 inline bool IsSet(std::string_view flag) {
     return Engine::Preferences::GetInt(flag) != 0;

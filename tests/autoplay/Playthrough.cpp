@@ -37,11 +37,7 @@ void WriteSave(int level) {
     Saved() = {};
     Saved().level = level;
     DataUseInGame::SaveData();
-    using namespace Flags;
-    for (const auto flag : {kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem, kTutMove,
-                            kTutRotate, kTutMission}) {
-        Preferences::SetInt(flag, level > 1);
-    }
+    for (const auto flag : Flags::kAll) Preferences::SetInt(flag, level > 1);
 }
 
 }  // namespace

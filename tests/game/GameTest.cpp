@@ -34,11 +34,7 @@ void GameTest::OpenLevel(int level) {
 }
 
 void GameTest::SkipTutorial() {
-    using namespace Flags;
-    for (const auto flag : {kFirstPlay, kFirstSuck, kFirstPickItem, kFirstUseItem, kTutMove,
-                            kTutRotate, kTutMission}) {
-        Set(flag);
-    }
+    for (const auto flag : Flags::kAll) Flags::Set(flag);
 }
 
 bool GameTest::ArriveIn(std::string_view scene) {
