@@ -27,6 +27,8 @@ constexpr float kProbeSpacing = 0.25f;
 constexpr float kSteepestSlope = 1.05f;
 
 constexpr float kCellSize = 0.4f;
+/// A step of up to 0.7 is probed at points a third of the body's width apart.
+constexpr int kStepProbes = 8;
 /// Above 1 the search is much shorter and the route a little longer.
 constexpr float kHaste = 1.6f;
 constexpr size_t kMostCells = 20000;
@@ -78,6 +80,15 @@ Air Probe(const Vec3& point) {
     return air;
 }
 
+/// Whether the body fits all along a step between two open points.
+bool IsPassable(const Vec3& from, const Vec3& to) {
+    for (int i = 1; i < kStepProbes; ++i) {
+        const float along = static_cast<float>(i) / kStepProbes;
+        if (Physics::SphereOverlaps(Lerp(from, to, along), kBodyRadius, kSolidLayers)) return false;
+    }
+    return true;
+}
+
 bool IsFlyable(const Vec3& way) {
     return std::abs(way.y) <= kSteepestSlope * glm::length(Flat(way));
 }
@@ -108,12 +119,8 @@ std::vector<Vec3> SearchGrid(const Vec3& from, const Vec3& goal, float reach) {
             const float cost =
                 node.cost + (1 + next.air.danger) * glm::length(Vec3(step)) * kCellSize;
             if (!next.air.isOpen || next.settled || cost >= next.cost) continue;
-            // Something thin may stand between two open cells.
-            const Vec3 between = (point + place(cell)) / 2.0f;
-            if (next.air.isNearSolid &&
-                Physics::SphereOverlaps(between, kBodyRadius, kSolidLayers)) {
-                continue;
-            }
+            // Something thin, or a corner, may stand between two open cells.
+            if (next.air.isNearSolid && !IsPassable(place(cell), point)) continue;
             next.cost = cost;
             next.previous = cell;
             frontier.push({cost + kHaste * left(cell + step), cell + step});
