@@ -1,5 +1,7 @@
 #include "tests/autoplay/Pilot.h"
 
+#include <array>
+
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -19,6 +21,14 @@ namespace {
 constexpr float kSecondsPerPlan = 2;
 constexpr float kGoalDrift = 1;
 constexpr float kCornerReach = 0.2f;
+/// A mosquito that has moved less than this for so long while flying is stuck in a gap that the
+/// routes, on their coarse grid, cannot find their way out of. It then tries each way out in turn,
+/// climbing, for a moment.
+constexpr float kLeastProgress = 0.05f;
+constexpr float kStuckSeconds = 3;
+constexpr float kEscapeSeconds = 1;
+constexpr std::array<Vec3, 6> kWaysOut{
+    {{0, 1, 1}, {1, 1, 0}, {0, 1, -1}, {-1, 1, 0}, {0, -1, 1}, {0, -1, -1}}};
 /// Degrees between where the stick would take it and where it wants to go.
 constexpr float kTolerableError = 25;
 
@@ -60,6 +70,19 @@ bool Pilot::HasControls() {
 bool Pilot::FlyTo(const Vec3& goal, float reach) {
     const Vec3 position = Player().Object().Position();
     if (glm::distance(position, goal) <= reach) return true;
+
+    if (glm::distance(position, movedTo_) > kLeastProgress || movedAt_ < 0) {
+        movedTo_ = position;
+        movedAt_ = Time::Now();
+    } else if (Time::Now() > movedAt_ + kStuckSeconds) {
+        if (Time::Now() > movedAt_ + kStuckSeconds + kEscapeSeconds) {
+            movedAt_ = Time::Now();
+            ++escapes_;
+            plannedAt_ = -1;
+        }
+        Head(kWaysOut.at(static_cast<size_t>(escapes_) % kWaysOut.size()));
+        return false;
+    }
 
     if (Time::Now() > plannedAt_ + kSecondsPerPlan || glm::distance(goal, goal_) > kGoalDrift) {
         route_ = Airspace::Route(position, goal, reach);

@@ -29,6 +29,10 @@ private:
     std::vector<Vec3> route_;
     Vec3 goal_;
     double plannedAt_ = -1;
+    /// Where it last got to after being still, and when.
+    Vec3 movedTo_;
+    double movedAt_ = -1;
+    int escapes_ = 0;
 };
 
 }  // namespace Autoplay
