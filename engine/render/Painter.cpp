@@ -171,10 +171,12 @@ void Painter::Finish() {
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glActiveTexture(GL_TEXTURE0);
-    int triangles = 0;
-    for (const Item& item : items_) triangles += static_cast<int>(item.part.count / 3);
-    const int batch = batches_.parts > 1 ? std::max(batches_.least, triangles / batches_.parts + 1)
-                                         : std::numeric_limits<int>::max();
+    int batch = std::numeric_limits<int>::max();
+    if (batches_.parts > 1) {
+        int triangles = 0;
+        for (const Item& item : items_) triangles += static_cast<int>(item.part.count / 3);
+        batch = std::max(batches_.least, triangles / batches_.parts + 1);
+    }
     int unsent = 0;
     for (const Turn& turn : turns_) {
         const Item& item = items_[turn.item];
