@@ -37,6 +37,14 @@ struct ForeignThread {
     ~ForeignThread() { SDL_TLSCleanup(); }
 };
 
+/// What a picture decodes to, or plain white where it cannot be decoded, which is logged.
+template <class Decoding>
+Bitmap DecodedOrWhite(Decoding decoding) {
+    Bitmap bitmap{1, 1, {255, 255, 255, 255}};
+    Log::Guard(nullptr, [&] { bitmap = decoding(); });
+    return bitmap;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -71,9 +79,7 @@ void Texture::UploadAll(std::span<const Texture* const> textures) {
         decoding.emplace_back(texture, std::async(std::launch::async, decode));
     }
     for (auto& [texture, bitmap] : decoding) {
-        Bitmap decoded{1, 1, {255, 255, 255, 255}};
-        Log::Guard(nullptr, [&] { decoded = bitmap.get(); });
-        texture->Upload(decoded);
+        texture->Upload(DecodedOrWhite([&] { return bitmap.get(); }));
     }
 }
 
@@ -84,9 +90,7 @@ Bitmap Texture::Decode() const {
 }
 
 void Texture::Upload() const {
-    Bitmap bitmap{1, 1, {255, 255, 255, 255}};
-    Log::Guard(nullptr, [&] { bitmap = Decode(); });
-    Upload(bitmap);
+    Upload(DecodedOrWhite([this] { return Decode(); }));
 }
 
 void Texture::Upload(const Bitmap& bitmap) const {
