@@ -178,6 +178,14 @@ def _surface_node(surface, texture):
                )
 
 
+def _seen_through(room, wall):
+    """Keeps the scenery outside to where the openings of its wall show on the screen."""
+    frame = room.frame(wall)
+    corners = [frame @ Vector((x, y, 0)) for a, b, c, d in room.openings[wall]
+               for x, y in ((a, c), (b, c), (b, d), (a, d))]
+    return {"type": "SeenThrough", "corners": [[round(v, 4) for v in c] for c in corners]}
+
+
 def _piece_node(name, item, points, triangles, colours):
     used, faces = np.unique(triangles, return_inverse=True)
     baked = Mesh([Vector(p) for p in points[used]],
@@ -233,6 +241,6 @@ def build(room):
         light, hidden = sampled.gather(light, reading.buried)
         _piece_node(name, items[name], points, triangles[~hidden], baking.expose(colours * light))
     for wall, view in room.views.items():
-        scene.node(f"Outside_{wall}", view, "Unlit")
+        scene.node(f"Outside_{wall}", view, "Unlit", components=[_seen_through(room, wall)])
     for name, (at, facing) in room.spots.items():
         scene.node(f"spot_{name}", at=at, turn=(0, facing, 0))

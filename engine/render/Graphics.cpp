@@ -158,7 +158,7 @@ void Graphics::Paint(const Camera& camera, const Rect& pixels) {
     }
     const Vec2 size = pixels.Size();
     Painter& painter = GetPainter();
-    painter.Begin(camera.GetView(size.x / size.y), size, light,
+    painter.Begin(camera.GetView(size.x / size.y), pixels, light,
                   !stage && Service<Screen>().quality >= kShadowQuality);
     for (const Renderer* renderer : renderers) {
         if (camera.layers.Has(renderer->Object().layer) && StageOf(*renderer) == stage) {

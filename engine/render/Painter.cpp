@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/SeenThrough.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -36,6 +37,15 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+/// The view's own area needs none: the viewport bounds it.
+void UseScissor(const std::optional<Rect>& pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (!pixels) return;
+    const glm::ivec2 from(pixels->min);
+    const glm::ivec2 size = glm::ivec2(pixels->max) - from;
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
 void SetBlending(const Material::Blending& blending) {
     Switch(GL_BLEND,
            blending.source != BlendFactor::One || blending.destination != BlendFactor::Zero);
@@ -62,8 +72,9 @@ Painter::Painter(Graphics::Counts& counts, Batches batches) : counts_(counts), b
     }
 }
 
-void Painter::Begin(const View& view, const Vec2& pixels, const Light* light, bool withShadows) {
-    pass_ = {pass_.number + 1, view, light ? light->GetLighting() : Lighting(), pixels};
+void Painter::Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows) {
+    pass_ = {pass_.number + 1, view, light ? light->GetLighting() : Lighting(), pixels.Size()};
+    area_ = pixels;
     frustum_ = Frustum(view.worldToClip);
     shadowHeight_.reset();
     if (withShadows && light && light->castsShadows) shadowHeight_ = light->shadowHeight;
@@ -77,7 +88,22 @@ void Painter::Add(const Renderer& renderer) {
     if (shadowHeight_ && renderer.shadows == ShadowMode::On) renderer.SubmitShadow(*this);
     adding_ = &renderer;
     addingBounds_ = renderer.WorldBounds();
-    if (frustum_.Intersects(addingBounds_)) renderer.Submit(*this);
+    if (frustum_.Intersects(addingBounds_) && FindScissor(renderer)) renderer.Submit(*this);
+}
+
+bool Painter::FindScissor(const Renderer& renderer) {
+    addingScissor_.reset();
+    const auto* through = renderer.Object().Get<SeenThrough>();
+    if (!through || !through->IsEnabled()) return true;
+    const std::optional<Rect> shown = through->InView(pass_.view.worldToClip);
+    if (!shown) return true;
+    if (!(shown->Size().x > 0 && shown->Size().y > 0)) return false;
+    // Every pixel that the outline touches, so that the edges of the openings are filled.
+    const auto toPixels = [&](const Vec2& at) {
+        return area_.min + (at + 1.0f) * 0.5f * area_.Size();
+    };
+    addingScissor_ = Rect{glm::floor(toPixels(shown->min)), glm::ceil(toPixels(shown->max))};
+    return true;
 }
 
 std::span<Mesh::Point> Painter::Scratch(std::span<const Mesh::Point> points) {
@@ -91,6 +117,7 @@ void Painter::AddMesh(const Mesh& mesh, const Mat4& toWorld, const MeshBuffers* 
     for (size_t i = 0; i < std::min(mesh.parts.size(), adding_->materials.size()); ++i) {
         const Material& material = adding_->materials[i];
         Item item{&material, buffers, mesh.parts[i], toWorld, mesh.bounds};
+        item.scissor = addingScissor_;
         // Beams and glows have no edge to draw round.
         const bool isLight = material.GetBlending().destination == BlendFactor::One;
         if (adding_->Object().layer == Renderer::kOutlinedLayer && !isLight) {
@@ -104,8 +131,9 @@ void Painter::AddGeometry(const DynamicRenderer& renderer) {
     if (renderer.materials.empty()) return;
     const size_t first = geometry_.indices.size();
     renderer.Build(geometry_, pass_.view);
-    Enqueue({&renderer.materials.front(), &geometryBuffers_, PartFrom(first, geometry_)},
-            renderer.sortingOrder, addingBounds_);
+    Item item{&renderer.materials.front(), &geometryBuffers_, PartFrom(first, geometry_)};
+    item.scissor = addingScissor_;
+    Enqueue(item, renderer.sortingOrder, addingBounds_);
 }
 
 void Painter::AddShadow(const Bounds& box, const Mat4& toWorld) {
@@ -178,6 +206,7 @@ void Painter::Finish() {
         batch = std::max(batches_.least, triangles / batches_.parts + 1);
     }
     int unsent = 0;
+    std::optional<Rect> scissor;
     for (const Turn& turn : turns_) {
         const Item& item = items_[turn.item];
         if (unsent >= batch) {
@@ -188,8 +217,13 @@ void Painter::Finish() {
         SetBlending(item.blending);
         Switch(GL_STENCIL_TEST, item.hull != nullptr);
         Switch(GL_CULL_FACE, !item.material->doubleSided && !item.material->shader->IsTwoSided());
+        if (item.scissor != scissor) {
+            scissor = item.scissor;
+            UseScissor(scissor);
+        }
         Draw(item, *item.material, *item.buffers);
     }
+    if (scissor) UseScissor({});
     DrawOutlines();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -18,8 +18,8 @@ public:
 
     Painter(Graphics::Counts& counts, Batches batches);
 
-    /// Starts a view of some size in pixels. The light may be null.
-    void Begin(const View& view, const Vec2& pixels, const Light* light, bool withShadows);
+    /// Starts a view of the pixels that will be the viewport. The light may be null.
+    void Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows);
     /// Takes the renderer, unless it is out of view, and its shadow.
     void Add(const Renderer& renderer);
     /// Draws it all into the bound framebuffer and viewport.
@@ -48,6 +48,8 @@ private:
         /// What swells into its outline; null without one.
         const MeshBuffers* hull = nullptr;
         Material::Blending blending{};
+        /// The pixels it is kept to, if not the whole view.
+        std::optional<Rect> scissor = std::nullopt;
     };
     struct Turn {
         auto operator<=>(const Turn&) const = default;
@@ -58,6 +60,8 @@ private:
         size_t item;
     };
 
+    /// Keeps the renderer being added to where it can show; false if that is nowhere.
+    bool FindScissor(const Renderer& renderer);
     void Enqueue(Item item, int sortingOrder, const Bounds& bounds);
     void DrawOutlines();
     void Draw(const Item& item, const Material& material, const MeshBuffers& buffers);
@@ -71,10 +75,12 @@ private:
     std::vector<Asset<Shader>> common_;
 
     ShaderProgram::Pass pass_;
+    Rect area_;
     Frustum frustum_;
     std::optional<float> shadowHeight_;
     const Renderer* adding_ = nullptr;
     Bounds addingBounds_;
+    std::optional<Rect> addingScissor_;
 
     std::vector<Item> items_;
     std::vector<Turn> turns_;

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/SeenThrough.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SplineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,8 +16,8 @@
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light, Volume, Stage, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
-              TrailRenderer, SplineRenderer, SpriteRenderer>();
+    types.Add<Camera, Light, Volume, Stage, SeenThrough, MeshRenderer, SkinnedMeshRenderer,
+              LineRenderer, TrailRenderer, SplineRenderer, SpriteRenderer>();
     types.AddKey("model", ModelRoot::Build);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SeenThrough.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Stage.h"
@@ -291,6 +292,51 @@ TEST_F(Drawing, AStageShowsOnlyInItsRectangle) {
     Find<Stage>("Preview").Draw({{0, 0}, {80, 80}});
     EXPECT_THAT(Pixel(25, 25), IsColor(kWhite));
     EXPECT_THAT(Pixel(15, 15), IsColor(kBlack));
+}
+
+TEST_F(Drawing, WhatIsSeenThroughOpeningsShowsOnlyThereInEveryView) {
+    // Two squares of six units, each seen through an opening of two in front of it: one by the
+    // whole screen, one by a camera in the top right quarter, at half the scale.
+    const auto outside = [](const char* name, float x, float y) {
+        return fmt::format(R"({{"name": "{}", "position": [{}, {}, 2], "components": [
+            {{"type": "SpriteRenderer", "size": 6, "color": "#00F"}},
+            {{"type": "SeenThrough", "corners": [[-1, -1, -1], [1, -1, -1], [1, 1, -1], [-1, 1, -1]]}}]}})",
+                           name, x, y);
+    };
+    Show(
+        outside("Near", -5, -3) + "," + outside("Far", 20, 0) +
+        R"(, {"name": "Side", "position": [20, 0, -10], "components": [{"type": "Camera", "order": 1,
+             "viewportMin": 0.5, "orthographic": true, "orthographicSize": 9, "background": "#000"}]})");
+    for (const auto& [x, y] : {std::pair{-5.9f, -3.9f}, {-4.1f, -2.1f}}) {
+        EXPECT_THAT(At(x, y), IsColor(kBlue)) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{-6.5f, -3.0f}, {-3.5f, -3.0f}, {-5.0f, -1.5f}}) {
+        EXPECT_THAT(At(x, y), IsColor(kBlack)) << x << ", " << y;
+    }
+    EXPECT_THAT(Pixel(240, 135), IsColor(kBlue));
+    EXPECT_THAT(Pixel(248, 135), IsColor(kBlack));
+    EXPECT_THAT(Pixel(240, 127), IsColor(kBlack));
+
+    // With the opening nowhere in view, the square is not drawn.
+    auto& near = Find<SeenThrough>("Near");
+    const std::vector<Vec3> opening = near.corners;
+    near.corners = {{20, 20, -1}, {22, 20, -1}, {22, 22, -1}};
+    Step();
+    EXPECT_THAT(At(-5, -3), IsColor(kBlack));
+
+    // Through a lens, an opening that reaches behind the viewer may show anywhere.
+    const auto blue = [](const Color& color) { return Resembles(color, kBlue, 0.01f); };
+    Find<Camera>("Eye").orthographic = false;
+    near.SetEnabled(false);
+    Step();
+    const int whole = CountPixels(blue);
+    near.SetEnabled(true);
+    near.corners = opening;
+    Step();
+    EXPECT_LT(CountPixels(blue), whole / 2);
+    near.corners.push_back({0, 0, -30});
+    Step();
+    EXPECT_EQ(CountPixels(blue), whole);
 }
 
 TEST_F(Drawing, ATargetReadsBackUprightThroughAPng) {
