@@ -5,8 +5,8 @@
 namespace Engine {
 
 /// Keeps what its object renders to where its openings show on the screen, as the scenery outside
-/// a room shows only through the windows. What lies beyond them is then neither sorted nor filled,
-/// which in software drawing costs as much as what is seen.
+/// a room shows only through the windows. Software drawing would otherwise sort every triangle
+/// behind the wall and test each of its pixels.
 class SeenThrough final : public Component {
 public:
     static void Describe(TypeBuilder<SeenThrough>& type);
