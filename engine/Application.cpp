@@ -97,6 +97,7 @@ void Application::Step(float seconds, bool draw) {
     Layout::RebuildInvalid();
 
     if (draw) {
+        Service<Canvases>().Prepare();
         Service<Graphics>().DrawCameras();
         Service<Canvases>().Draw();
     }

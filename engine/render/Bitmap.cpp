@@ -147,4 +147,18 @@ std::string Bitmap::EncodePng() const {
     return bytes;
 }
 
+std::future<Bitmap> DecodeAside(std::function<Bitmap()> decoding) {
+    return std::async(std::launch::async, [decoding = std::move(decoding)] {
+        // SDL keeps a complaint, such as that about a damaged picture, in storage of the thread's
+        // own, which it frees by itself only for the threads that it starts.
+        struct Cleanup {
+            Cleanup() = default;
+            Cleanup(const Cleanup&) = delete;
+            Cleanup& operator=(const Cleanup&) = delete;
+            ~Cleanup() { SDL_TLSCleanup(); }
+        } const cleanup;
+        return decoding();
+    });
+}
+
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +41,8 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 };
+
+/// Runs `decoding` on a thread of its own, beside the one that draws.
+std::future<Bitmap> DecodeAside(std::function<Bitmap()> decoding);
 
 }  // namespace Engine

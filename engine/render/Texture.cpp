@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
 #include <future>
 
 #include "engine/assets/Assets.h"
@@ -27,15 +25,6 @@ void TintClearPixels(Bitmap& bitmap) {
         }
     }
 }
-
-/// SDL keeps a complaint, such as that about a damaged picture, in storage of the thread's own,
-/// which it frees by itself only for the threads that it starts.
-struct ForeignThread {
-    ForeignThread() = default;
-    ForeignThread(const ForeignThread&) = delete;
-    ForeignThread& operator=(const ForeignThread&) = delete;
-    ~ForeignThread() { SDL_TLSCleanup(); }
-};
 
 /// What a picture decodes to, or plain white where it cannot be decoded, which is logged.
 template <class Decoding>
@@ -72,11 +61,7 @@ void Texture::UploadAll(std::span<const Texture* const> textures) {
                                        [&](const auto& job) { return job.first == texture; });
         };
         if (texture->uploaded_ || isDecoding()) continue;
-        const auto decode = [texture] {
-            const ForeignThread thread;
-            return texture->Decode();
-        };
-        decoding.emplace_back(texture, std::async(std::launch::async, decode));
+        decoding.emplace_back(texture, DecodeAside([texture] { return texture->Decode(); }));
     }
     for (auto& [texture, bitmap] : decoding) {
         texture->Upload(DecodedOrWhite([&] { return bitmap.get(); }));

@@ -53,18 +53,29 @@ CanvasPainter::CanvasPainter()
     glBindVertexArray(0);
 }
 
+void CanvasPainter::Prepare(std::span<const ShownGraphic> graphics) {
+    RenewPictures();
+    for (const ShownGraphic& shown : graphics) {
+        if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
+        Log::Guard(shown.graphic, [&] { shown.graphic->Foresee(*this); });
+    }
+}
+
 void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
     screenSize_ = Service<Screen>().Size();
-    const bool rescaled =
-        std::exchange(scaleFactor_, Canvas::ScaleFactor()) != Canvas::ScaleFactor();
-    if (rescaled || pictures_.PixelCount() > kMostPixels) pictures_ = {};
-
+    RenewPictures();
     for (const ShownGraphic& shown : graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         current_ = &shown;
         Log::Guard(shown.graphic, [&] { shown.graphic->Paint(*this); });
     }
     Flush();
+}
+
+void CanvasPainter::RenewPictures() {
+    const bool rescaled =
+        std::exchange(scaleFactor_, Canvas::ScaleFactor()) != Canvas::ScaleFactor();
+    if (rescaled || pictures_.PixelCount() > kMostPixels) pictures_ = {};
 }
 
 void CanvasPainter::AddPlain(const Rect& area, const Color& color,

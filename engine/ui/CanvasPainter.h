@@ -12,6 +12,9 @@ class CanvasPainter {
 public:
     CanvasPainter();
 
+    /// Starts making the pictures that drawing them will need, so that the drawing of the scene
+    /// hides the wait.
+    void Prepare(std::span<const ShownGraphic> graphics);
     void Draw(std::span<const ShownGraphic> graphics);
 
     // For the graphic that is being painted. Areas are in its object's space.
@@ -38,6 +41,8 @@ private:
     };
 
     void Add(GLuint texture, Polygon shape, const Color& color, std::span<const HalfPlane> cuts);
+    /// Drops the pictures when the interface is drawn at another scale, or they grow too many.
+    void RenewPictures();
 
     Gl::Program plain_;
     Gl::Program textured_;

@@ -50,6 +50,11 @@ Graphic* Canvases::GraphicAt(const Vec2& point) {
     return hit == shown.rend() ? nullptr : hit->graphic;
 }
 
+void Canvases::Prepare() {
+    if (canvases_.empty() || !Service<Graphics>().HasPixels()) return;
+    Service<CanvasPainter>().Prepare(Shown());
+}
+
 void Canvases::Draw() {
     if (canvases_.empty() || !Service<Graphics>().HasPixels()) return;
     Service<CanvasPainter>().Draw(Shown());

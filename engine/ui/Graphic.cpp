@@ -13,10 +13,25 @@ RectTransform& Graphic::Rectangle() const {
     return *rectangle_;
 }
 
+namespace {
+
+float LargestScale(const SceneObject& object) {
+    const Vec2 scales = glm::abs(object.Scale());
+    return std::max(scales.x, scales.y);
+}
+
+}  // namespace
+
 float Graphic::PixelsPerUnit() {
-    const Vec2 scales = glm::abs(Object().Scale());
-    const float scale = std::max(scales.x, scales.y);
-    if (std::exchange(lastScale_, scale) == scale || scale == 0) return restingScale_ = scale;
+    const float density = ForeseenPixelsPerUnit();
+    const float scale = LargestScale(Object());
+    if (std::exchange(lastScale_, scale) == scale || scale == 0) restingScale_ = scale;
+    return density;
+}
+
+float Graphic::ForeseenPixelsPerUnit() const {
+    const float scale = LargestScale(Object());
+    if (lastScale_ == scale || scale == 0) return scale;
     return std::max(restingScale_, Canvas::ScaleFactor());
 }
 

@@ -22,12 +22,16 @@ public:
     /// The size that it would like along an axis (0 is x); the height may depend on its width.
     virtual float PreferredSize(int axis) const { return Rectangle().Size()[axis]; }
     virtual void Paint(CanvasPainter& painter) = 0;
+    /// Starts making what the next `Paint` will need, beside the thread that draws.
+    virtual void Foresee(CanvasPainter& /*painter*/) const {}
 
 protected:
     void OnCreated() override { Rectangle(); }
     /// The density to make pictures for; ask once a frame. While the object's scale changes it
     /// stays the same, so that a tween makes no new pictures. 0 while the object has no size.
     float PixelsPerUnit();
+    /// What `PixelsPerUnit` will give this frame, without asking.
+    float ForeseenPixelsPerUnit() const;
 
 private:
     mutable Ref<RectTransform> rectangle_;

@@ -36,9 +36,22 @@ public:
 
     float PreferredSize(int axis) const override;
     void Paint(CanvasPainter& painter) override;
+    void Foresee(CanvasPainter& painter) const override;
 
 private:
+    /// Where the sprite goes and how much it is scaled by, with the density of its picture and
+    /// the borders of its slices.
+    struct Framing {
+        Rect area;
+        float scale;
+        float pictureScale;
+        Vec2 low;
+        Vec2 high;
+    };
+
     void OnCreated() override;
+    /// Null where there is nothing to paint.
+    std::optional<Framing> Frame(float density) const;
 
     float fill_ = 1;
 };

@@ -38,17 +38,9 @@ float BorderScale(const Sprite& sprite, const Vec2& size, float wanted) {
 
 }  // namespace
 
-void Image::Paint(CanvasPainter& painter) {
+std::optional<Image::Framing> Image::Frame(float density) const {
     Rect area = Rectangle().LocalRect();
-    const float density = PixelsPerUnit();
-    if (fill_ <= 0 || area.Size().x <= 0 || area.Size().y <= 0 || density <= 0) return;
-    const bool grey = material == ImageMaterial::Greyscale;
-    const Color tint = grey ? Greyed(color) : color;
-    if (!sprite) {
-        return ForFilledParts(area, fillFrom, fill_,
-                              [&](auto cuts) { painter.AddPlain(area, tint, cuts); });
-    }
-
+    if (!sprite || area.Size().x <= 0 || area.Size().y <= 0 || density <= 0) return std::nullopt;
     const Vec2 stretch = area.Size() / sprite->size;
     const float least = std::min(stretch.x, stretch.y);
     // A cable that is pulled long needs no more pixels for it.
@@ -64,21 +56,47 @@ void Image::Paint(CanvasPainter& painter) {
         low = sprite->borderBottomLeft;
         high = sprite->borderTopRight;
     }
-    if (scale <= 0) return;
+    if (scale <= 0) return std::nullopt;
+    return Framing{area, scale, scale * density, low, high};
+}
 
-    const Patch& patch = painter.GetPictures().Of(*sprite, scale * density, grey);
-    const std::array places{area.min, area.min + low * scale, area.max - high * scale, area.max};
+void Image::Paint(CanvasPainter& painter) {
+    const Rect area = Rectangle().LocalRect();
+    const float density = PixelsPerUnit();
+    if (fill_ <= 0 || area.Size().x <= 0 || area.Size().y <= 0 || density <= 0) return;
+    const bool grey = material == ImageMaterial::Greyscale;
+    const Color tint = grey ? Greyed(color) : color;
+    if (!sprite) {
+        return ForFilledParts(area, fillFrom, fill_,
+                              [&](auto cuts) { painter.AddPlain(area, tint, cuts); });
+    }
+    const std::optional<Framing> frame = Frame(density);
+    if (!frame) return;
+
+    const auto& [shown, scale, pictureScale, low, high] = *frame;
+
+    const Patch& patch = painter.GetPictures().Of(*sprite, pictureScale, grey);
+    const std::array places{shown.min, shown.min + low * scale, shown.max - high * scale,
+                            shown.max};
     const std::array parts{Vec2(0), low / sprite->size, 1.0f - high / sprite->size, Vec2(1)};
     const auto slice = [](const std::array<Vec2, 4>& lines, int index) {
         const int x = index % 3;
         const int y = index / 3;
         return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
     };
-    ForFilledParts(area, fillFrom, fill_, [&](auto cuts) {
+    ForFilledParts(shown, fillFrom, fill_, [&](auto cuts) {
         for (int i = 0; i < 9; ++i) {
             painter.AddPicture(patch, slice(parts, i), slice(places, i), tint, cuts);
         }
     });
+}
+
+void Image::Foresee(CanvasPainter& painter) const {
+    if (fill_ <= 0) return;
+    if (const std::optional<Framing> frame = Frame(ForeseenPixelsPerUnit())) {
+        painter.GetPictures().Expect(*sprite, frame->pictureScale,
+                                     material == ImageMaterial::Greyscale);
+    }
 }
 
 }  // namespace Engine

@@ -67,6 +67,22 @@ std::vector<std::uint8_t> Fattened(const Font::Coverage& letter, float radius) {
     return result;
 }
 
+// The width is whole and the height rounded down: a last row or column that the art covers only in
+// part would show as a seam.
+glm::ivec2 PictureSize(const Sprite& sprite, float scale) {
+    const float width =
+        std::max(std::ceil(sprite.size.x * SteppedScale(sprite, scale) - 0.01f), 1.0f);
+    const float height = sprite.size.y * width / sprite.size.x;
+    return {width, std::max(height + 0.2f, 1.0f)};
+}
+
+Bitmap Made(const Sprite& sprite, const glm::ivec2& size, bool grey) {
+    Bitmap decoded = Bitmap::Decode(sprite.bytes, sprite.path, size.x, size.y + 1);
+    const int factor = sprite.scalable ? 1 : RoundToInt(sprite.size.x / static_cast<float>(size.x));
+    if (!grey && size == glm::ivec2(decoded.width, decoded.height)) return decoded;
+    return Reduced(decoded, size, factor, grey);
+}
+
 }  // namespace
 
 Color Greyed(const Color& color) {
@@ -75,24 +91,30 @@ Color Greyed(const Color& color) {
 }
 
 const Patch& Pictures::Of(const Sprite& sprite, float scale, bool grey) {
-    // The width is whole and the height rounded down: a last row or column that the art covers only
-    // in part would show as a seam.
-    const float width =
-        std::max(std::ceil(sprite.size.x * SteppedScale(sprite, scale) - 0.01f), 1.0f);
-    const float height = sprite.size.y * width / sprite.size.x;
-    const glm::ivec2 size{width, std::max(height + 0.2f, 1.0f)};
+    const glm::ivec2 size = PictureSize(sprite, scale);
     auto& sizes = sprites_[sprite.path];
     if (!sizes.empty() && sizes.begin()->second.texture == 0) return sizes.begin()->second;
     const auto [entry, isNew] = sizes.try_emplace({size.x, grey});
     if (!isNew) return entry->second;
 
+    auto expected = expected_.extract({sprite.path, size.x, grey});
     Log::Guard(nullptr, [&] {
-        const Bitmap decoded = Bitmap::Decode(sprite.bytes, sprite.path, size.x, size.y + 1);
-        const int factor = sprite.scalable ? 1 : RoundToInt(sprite.size.x / width);
-        const bool ready = !grey && size == glm::ivec2(decoded.width, decoded.height);
-        entry->second = atlas_.Add(ready ? decoded : Reduced(decoded, size, factor, grey));
+        entry->second = atlas_.Add(expected ? expected.mapped().get() : Made(sprite, size, grey));
     });
     return entry->second;
+}
+
+void Pictures::Expect(const Sprite& sprite, float scale, bool grey) {
+    const glm::ivec2 size = PictureSize(sprite, scale);
+    if (const auto made = sprites_.find(sprite.path); made != sprites_.end()) {
+        const auto& sizes = made->second;
+        // One that could not be made is not tried again.
+        if (sizes.contains({size.x, grey}) || sizes.begin()->second.texture == 0) return;
+    }
+    const auto [entry, isNew] = expected_.try_emplace({sprite.path, size.x, grey});
+    if (!isNew) return;
+    // A copy, as the sprite may be gone before its picture is asked for.
+    entry->second = DecodeAside([copy = sprite, size, grey] { return Made(copy, size, grey); });
 }
 
 const Pictures::Glyph& Pictures::Of(char32_t letter, int pixelSize, float outline) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -19,6 +20,9 @@ public:
 
     /// At about so many pixels to a unit of its native size. A damaged one is logged once.
     const Patch& Of(const Sprite& sprite, float scale, bool grey);
+    /// Starts making the picture that `Of` will be asked for with the same values, beside the
+    /// thread that draws, unless it is made already.
+    void Expect(const Sprite& sprite, float scale, bool grey);
     /// White, and fattened by `outline` pixels all round.
     const Glyph& Of(char32_t letter, int pixelSize, float outline);
 
@@ -29,6 +33,8 @@ private:
     /// By path, then by width and greyness.
     std::map<std::string, std::map<std::pair<int, bool>, Patch>> sprites_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
+    /// By path, width and greyness.
+    std::map<std::tuple<std::string, int, bool>, std::future<Bitmap>> expected_;
 };
 
 /// Of the same brightness.

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pictures.h"
 #include "tests/support/PixelTest.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST_F(CanvasPixels, ADamagedSpriteIsNamedOnceAndTheRestIsDrawn) {
     ShowImage(R"("sprite": "cut.png"}, {"type": "Image", "color": "#F00")");
     ExpectError("cut.png");
     EXPECT_THAT(Pixel(160, 90), IsColor(kRed));
+}
+
+TEST_F(CanvasPixels, AForeseenPictureIsMadeFromACopyOfItsSpriteAndIsTheSameAsAnother) {
+    Pictures foreseeing;
+    auto sprite = Sprite::Load("frame.svg");
+    foreseeing.Expect(*sprite, 0.5f, true);
+    foreseeing.Expect(*sprite, 0.5f, true);
+    // The sprite may go, and a copy of it come back, before the picture is asked for.
+    sprite = std::make_shared<Sprite>(*sprite);
+    const Patch& foreseen = foreseeing.Of(*sprite, 0.5f, true);
+    Pictures plain;
+    const Patch& made = plain.Of(*sprite, 0.5f, true);
+    EXPECT_EQ(foreseen.size, made.size);
+    EXPECT_EQ(foreseen.inked, made.inked);
+    EXPECT_EQ(foreseeing.PixelCount(), plain.PixelCount());
 }
 
 TEST_F(CanvasPixels, APreviewShowsBetweenGraphicsOnlyInCameraSpace) {
