@@ -18,6 +18,7 @@ class Light;
 class Painter;
 class Renderer;
 class RenderTarget;
+class SeenThrough;
 class Stage;
 class DrawBuffer;
 class Volume;
@@ -69,6 +70,7 @@ public:
     std::vector<const Light*> lights;
     std::vector<const Volume*> volumes;
     std::vector<const Stage*> stages;
+    std::vector<const SeenThrough*> seenThrough;
 
 private:
     template <class Live>
@@ -78,6 +80,7 @@ private:
         if constexpr (std::is_same_v<Live, Light>) return lights;
         if constexpr (std::is_same_v<Live, Volume>) return volumes;
         if constexpr (std::is_same_v<Live, Stage>) return stages;
+        if constexpr (std::is_same_v<Live, SeenThrough>) return seenThrough;
     }
     void Paint(const Camera& camera, const Rect& pixels);
     void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);

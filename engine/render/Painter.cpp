@@ -93,9 +93,11 @@ void Painter::Add(const Renderer& renderer) {
 
 bool Painter::FindScissor(const Renderer& renderer) {
     addingScissor_.reset();
-    const auto* through = renderer.Object().Get<SeenThrough>();
-    if (!through || !through->IsEnabled()) return true;
-    const std::optional<Rect> shown = through->InView(pass_.view.worldToClip);
+    const auto& live = Service<Graphics>().seenThrough;
+    const auto through = std::ranges::find(live, &renderer.Object(),
+                                           [](const SeenThrough* seen) { return &seen->Object(); });
+    if (through == live.end()) return true;
+    const std::optional<Rect> shown = (*through)->InView(pass_.view.worldToClip);
     if (!shown) return true;
     if (!(shown->Size().x > 0 && shown->Size().y > 0)) return false;
     // Every pixel that the outline touches, so that the edges of the openings are filled.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -30,6 +31,14 @@ std::optional<Rect> SeenThrough::InView(const Mat4& worldToClip) const {
     outline = {glm::max(outline.min, Vec2(-1)), glm::min(outline.max, Vec2(1))};
     if (!(outline.min.x < outline.max.x && outline.min.y < outline.max.y)) return Rect{};
     return outline;
+}
+
+void SeenThrough::OnActivated() {
+    Service<Graphics>().Join(this);
+}
+
+void SeenThrough::OnDeactivated() {
+    Service<Graphics>().Leave(this);
 }
 
 }  // namespace Engine

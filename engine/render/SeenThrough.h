@@ -18,6 +18,10 @@ public:
     /// The corners of the openings, in the object's space. Each opening is flat and convex, so its
     /// outline on the screen is that of its corners.
     std::vector<Vec3> corners;
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ void Canvases::Prepare() {
 
 void Canvases::Draw() {
     if (canvases_.empty() || !Service<Graphics>().HasPixels()) return;
-    Service<CanvasPainter>().Draw(Shown());
+    Service<CanvasPainter>().Draw(shown_);
 }
 
 void Canvases::Collect(const SceneObject& object, ShownGraphic inherited) {

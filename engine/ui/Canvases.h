@@ -34,9 +34,10 @@ public:
     std::span<const ShownGraphic> Shown();
     /// The front graphic that stops a press at a screen point; null when there is none.
     Graphic* GraphicAt(const Vec2& point);
-    /// Before the cameras draw, so that the pictures new to the frame are made meanwhile.
+    /// Finds what is shown before the cameras draw, so that the pictures new to the frame are
+    /// made meanwhile.
     void Prepare();
-    /// Over what the cameras have drawn; nothing happens without pixels.
+    /// What `Prepare` found, over what the cameras have drawn; nothing happens without pixels.
     void Draw();
 
 private:
