@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -17,11 +20,13 @@ namespace Engine {
 template <class Kind>
 using Asset = std::shared_ptr<const Kind>;
 
-/// The files of the assets folder, by their paths inside it: `Service<Assets>()`.
+/// The files of the assets folder, by their paths inside it: `Service<Assets>()`. Assets may be
+/// loaded on any thread; one that is being loaded on one thread is waited for on the others.
 class Assets {
 public:
     /// The first folder that has a file wins.
     explicit Assets(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+    ~Assets();
 
     /// The assets folder beside the running program, or under its installation prefix.
     static std::filesystem::path FolderOfProgram();
@@ -36,20 +41,44 @@ public:
     /// Loads it at once, unless it is loaded already.
     template <class Kind>
     Asset<Kind> Load(const std::string& path) {
-        const auto load = [](const std::string& from) -> Loaded { return Kind::Load(from); };
-        return std::static_pointer_cast<const Kind>(Load(typeid(Kind), path, load));
+        return std::static_pointer_cast<const Kind>(Load(typeid(Kind), path, &Made<Kind>));
+    }
+    /// Starts loading it on a thread of its own, for a `Load` to come; called on the main thread.
+    /// The kind must load without the services that only the main thread may use. Whatever goes
+    /// wrong is thrown by that `Load`.
+    template <class Kind>
+    void Foresee(const std::string& path) {
+        Foresee(typeid(Kind), path, &Made<Kind>);
     }
 
+    /// Waits until all that was foreseen is loaded or has failed.
+    void Settle();
     /// Frees what nobody uses any more. It runs after each scene load.
     void DropUnused();
 
 private:
     using Loaded = std::shared_ptr<const void>;
-    Loaded Load(std::type_index kind, const std::string& path, Loaded (*load)(const std::string&));
+    using Loader = Loaded (*)(const std::string&);
+    using Key = std::pair<std::type_index, std::string>;
+    struct Entry {
+        Loaded asset;
+        /// Until the asset is there.
+        std::shared_future<Loaded> coming;
+        std::thread::id loader;
+    };
+
+    template <class Kind>
+    static Loaded Made(const std::string& path) {
+        return Kind::Load(path);
+    }
+    Loaded Load(std::type_index kind, const std::string& path, Loader load);
+    void Foresee(std::type_index kind, const std::string& path, Loader load);
     std::filesystem::path Find(std::string_view path) const;
 
     std::vector<std::filesystem::path> folders_;
-    std::map<std::pair<std::type_index, std::string>, Loaded> loaded_;
+    std::mutex mutex_;
+    std::map<Key, Entry> loaded_;
+    std::vector<std::future<void>> foreseen_;
 };
 
 template <class Kind>

@@ -69,6 +69,10 @@ bool Source::IsList() const {
     return value_->is_array();
 }
 
+bool Source::IsRecord() const {
+    return value_->is_object();
+}
+
 bool Source::Bool() const {
     if (!value_->is_boolean()) Fail("expected true or false");
     return value_->get<bool>();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     class ScopedResolver;
 
     const Document& Open(const std::string& path);
+    void Foresee(const Source& entries, int depth);
     void BuildObject(SceneObject* parent, const Source& entry, const Scope& scope);
     void Apply(SceneObject& object, const Json& value, const Scope& scope);
     void ApplyKey(SceneObject& object, std::string_view key, const Source& value);
@@ -54,6 +56,7 @@ private:
 
     Scene& scene_;
     std::map<std::string, Document> files_;
+    std::set<std::string, std::less<>> foreseen_;
     std::deque<Document> texts_;
     std::deque<Scope> scopes_;
     std::vector<Pending> pending_;
