@@ -3,6 +3,12 @@
 #include "engine/core/Files.h"
 
 namespace Engine {
+namespace {
+
+/// Each holds a whole file and what is read from it at once, so more would cost memory for little.
+constexpr size_t kLoaders = 3;
+
+}  // namespace
 
 std::filesystem::path Assets::FolderOfProgram() {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -33,12 +39,17 @@ Document Assets::ReadJson(std::string_view path) const {
 }
 
 Assets::~Assets() {
-    Settle();
+    {
+        const std::scoped_lock lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    loaders_.clear();
 }
 
 void Assets::Settle() {
-    for (std::future<void>& loading : foreseen_) loading.wait();
-    foreseen_.clear();
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.empty() && busy_ == 0; });
 }
 
 void Assets::DropUnused() {
@@ -90,14 +101,30 @@ void Assets::Foresee(std::type_index kind, const std::string& path, Loader load)
     {
         const std::scoped_lock lock(mutex_);
         if (loaded_.contains({kind, path})) return;
+        waiting_.push_back({kind, path, load});
     }
-    foreseen_.push_back(std::async(std::launch::async, [this, kind, path, load] {
+    if (loaders_.size() < kLoaders) loaders_.emplace_back([this] { LoadForeseen(); });
+    changed_.notify_all();
+}
+
+void Assets::LoadForeseen() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
+        if (ending_) return;
+        const Foreseen next = std::move(waiting_.front());
+        waiting_.pop_front();
+        ++busy_;
+        lock.unlock();
         // A failed load leaves nothing behind: the load that needs it fails again and says why.
         try {
-            Load(kind, path, load);
+            Load(next.kind, next.path, next.load);
         } catch (...) {
         }
-    }));
+        lock.lock();
+        --busy_;
+        changed_.notify_all();
+    }
 }
 
 std::filesystem::path Assets::Find(std::string_view path) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -43,7 +45,7 @@ public:
     Asset<Kind> Load(const std::string& path) {
         return std::static_pointer_cast<const Kind>(Load(typeid(Kind), path, &Made<Kind>));
     }
-    /// Starts loading it on a thread of its own, for a `Load` to come; called on the main thread.
+    /// Starts loading it beside the main thread, for a `Load` to come; called on the main thread.
     /// The kind must load without the services that only the main thread may use. Whatever goes
     /// wrong is thrown by that `Load`.
     template <class Kind>
@@ -66,6 +68,11 @@ private:
         std::shared_future<Loaded> coming;
         std::thread::id loader;
     };
+    struct Foreseen {
+        std::type_index kind;
+        std::string path;
+        Loader load;
+    };
 
     template <class Kind>
     static Loaded Made(const std::string& path) {
@@ -73,12 +80,19 @@ private:
     }
     Loaded Load(std::type_index kind, const std::string& path, Loader load);
     void Foresee(std::type_index kind, const std::string& path, Loader load);
+    /// On a thread of its own, until the assets end.
+    void LoadForeseen();
     std::filesystem::path Find(std::string_view path) const;
 
     std::vector<std::filesystem::path> folders_;
     std::mutex mutex_;
     std::map<Key, Entry> loaded_;
-    std::vector<std::future<void>> foreseen_;
+    std::condition_variable changed_;
+    std::deque<Foreseen> waiting_;
+    int busy_ = 0;
+    bool ending_ = false;
+    /// Last, so that they end first.
+    std::vector<std::jthread> loaders_;
 };
 
 template <class Kind>

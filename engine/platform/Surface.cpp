@@ -24,12 +24,15 @@ namespace {
 
 /// A software rasteriser frees and takes megabytes in every frame. Handing them back to the system
 /// each time doubles the cost of a heavy one. Larger blocks, such as decoded pictures, come and go
-/// with the scenes: kept, they would leave holes that grow from scene to scene.
+/// with the scenes: kept, they would leave holes that grow from scene to scene. Each thread that
+/// allocates, such as those that load models, would take a heap of its own, and what is freed in
+/// one is kept there; so all threads share two.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

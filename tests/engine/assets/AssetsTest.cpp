@@ -39,6 +39,7 @@ TEST_F(Loading, AnAssetForeseenAndAskedForOnManyThreadsIsLoadedOnce) {
     std::vector<Asset<Slow>> got(4);
     {
         std::vector<std::jthread> threads;
+        threads.reserve(got.size());
         for (Asset<Slow>& each : got) {
             threads.emplace_back([&] { each = assets.Load<Slow>("a"); });
         }
