@@ -3,12 +3,6 @@
 #include "engine/core/Files.h"
 
 namespace Engine {
-namespace {
-
-/// Each holds a whole file and what is read from it at once, so more would cost memory for little.
-constexpr size_t kLoaders = 3;
-
-}  // namespace
 
 std::filesystem::path Assets::FolderOfProgram() {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -38,93 +32,26 @@ Document Assets::ReadJson(std::string_view path) const {
     return Document::Parse(Read(path), std::string(path));
 }
 
-Assets::~Assets() {
-    {
-        const std::scoped_lock lock(mutex_);
-        ending_ = true;
-    }
-    changed_.notify_all();
-    loaders_.clear();
-}
-
-void Assets::Settle() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return waiting_.empty() && busy_ == 0; });
-}
-
 void Assets::DropUnused() {
-    Settle();
-    const std::scoped_lock lock(mutex_);
     // Dropping one asset may release the last use of another.
-    while (std::erase_if(loaded_, [](const auto& entry) {
-        return !entry.second.coming.valid() && entry.second.asset.use_count() == 1;
-    })) {
+    while (
+        std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; })) {
     }
 }
 
-Assets::Loaded Assets::Load(std::type_index kind, const std::string& path, Loader load) {
-    const Key key{kind, path};
-    std::unique_lock lock(mutex_);
-    if (const auto found = loaded_.find(key); found != loaded_.end()) {
-        const Entry& entry = found->second;
-        if (!entry.coming.valid()) return entry.asset;
-        if (entry.loader == std::this_thread::get_id()) {
-            throw ContentError(path + ": it needs itself in order to load");
-        }
-        const std::shared_future<Loaded> coming = entry.coming;
-        lock.unlock();
-        // A load that failed elsewhere is tried again here, so that this thread has its own fault.
-        if (Loaded asset = coming.get()) return asset;
-        return Load(kind, path, load);
-    }
-    std::promise<Loaded> promise;
-    loaded_.emplace(key, Entry{nullptr, promise.get_future().share(), std::this_thread::get_id()});
-    lock.unlock();
-    Loaded asset;
-    try {
-        asset = load(path);
-    } catch (...) {
-        lock.lock();
-        loaded_.erase(key);
-        lock.unlock();
-        promise.set_value(nullptr);
-        throw;
-    }
-    lock.lock();
-    loaded_.at(key) = Entry{asset, {}, {}};
-    lock.unlock();
-    promise.set_value(asset);
-    return asset;
-}
-
-void Assets::Foresee(std::type_index kind, const std::string& path, Loader load) {
-    {
-        const std::scoped_lock lock(mutex_);
-        if (loaded_.contains({kind, path})) return;
-        waiting_.push_back({kind, path, load});
-    }
-    if (loaders_.size() < kLoaders) loaders_.emplace_back([this] { LoadForeseen(); });
-    changed_.notify_all();
-}
-
-void Assets::LoadForeseen() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
-        if (ending_) return;
-        const Foreseen next = std::move(waiting_.front());
-        waiting_.pop_front();
-        ++busy_;
-        lock.unlock();
-        // A failed load leaves nothing behind: the load that needs it fails again and says why.
+Assets::Loaded Assets::Load(std::type_index kind, const std::string& path,
+                            Loaded (*load)(const std::string&)) {
+    const auto [entry, isNew] = loaded_.try_emplace({kind, path});
+    if (isNew) {
         try {
-            Load(next.kind, next.path, next.load);
+            entry->second = load(path);
         } catch (...) {
+            loaded_.erase(entry);
+            throw;
         }
-        lock.lock();
-        --busy_;
-        changed_.notify_all();
     }
+    if (!entry->second) throw ContentError(path + ": it needs itself in order to load");
+    return entry->second;
 }
 
 std::filesystem::path Assets::Find(std::string_view path) const {

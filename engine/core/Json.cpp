@@ -69,10 +69,6 @@ bool Source::IsList() const {
     return value_->is_array();
 }
 
-bool Source::IsRecord() const {
-    return value_->is_object();
-}
-
 bool Source::Bool() const {
     if (!value_->is_boolean()) Fail("expected true or false");
     return value_->get<bool>();

@@ -40,7 +40,6 @@ public:
     bool IsNumber() const;
     bool IsText() const;
     bool IsList() const;
-    bool IsRecord() const;
     /// Whether keys that no field has are errors (content) or ignored (stored texts).
     bool Strict() const { return strict_; }
 

@@ -24,15 +24,12 @@ namespace {
 
 /// A software rasteriser frees and takes megabytes in every frame. Handing them back to the system
 /// each time doubles the cost of a heavy one. Larger blocks, such as decoded pictures, come and go
-/// with the scenes: kept, they would leave holes that grow from scene to scene. Each thread that
-/// allocates would take a heap of its own, and what is freed in one is kept there. Four are enough
-/// for the three that load models to work side by side.
+/// with the scenes: kept, they would leave holes that grow from scene to scene.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-    mallopt(M_ARENA_MAX, 4);
 #endif
 }
 

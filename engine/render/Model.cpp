@@ -33,10 +33,6 @@ void ModelRoot::Describe(TypeBuilder<ModelRoot>& type) {
     type.Cloned(&ModelRoot::model);
 }
 
-void ModelRoot::Foresee(const Source& path) {
-    if (path.IsText()) Service<Assets>().Foresee<Model>(path.Text());
-}
-
 void ModelRoot::Build(SceneBuilder& builder, SceneObject& object, const Source& path) {
     const auto model = ReadValue<Asset<Model>>(path);
     if (!model) return;

@@ -66,8 +66,6 @@ public:
     static void Describe(TypeBuilder<ModelRoot>& type);
     /// Handles the "model" key.
     static void Build(SceneBuilder& builder, SceneObject& object, const Source& path);
-    /// Starts reading the model that a "model" key names.
-    static void Foresee(const Source& path);
 
     Asset<Model> model;
 };

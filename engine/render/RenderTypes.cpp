@@ -18,7 +18,7 @@ namespace Engine {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Light, Volume, Stage, SeenThrough, MeshRenderer, SkinnedMeshRenderer,
               LineRenderer, TrailRenderer, SplineRenderer, SpriteRenderer>();
-    types.AddKey("model", ModelRoot::Build, ModelRoot::Foresee);
+    types.AddKey("model", ModelRoot::Build);
 }
 
 }  // namespace Engine

@@ -111,16 +111,9 @@ void SceneBuilder::BuildScene(const std::string& path) {
     const Source file = Open(path).Read();
     file.AllowKeys({"objects"});
     const Source objects = file["objects"];
-    Foresee(objects, 0);
-    try {
-        const Scope& scope = scopes_.emplace_back(path, nullptr, nullptr, 0);
-        for (size_t i = 0; i < objects.Size(); ++i) BuildObject(nullptr, objects.At(i), scope);
-        Finish();
-    } catch (...) {
-        // What a failed scene foresaw is not left to load while the application ends.
-        Service<Assets>().Settle();
-        throw;
-    }
+    const Scope& scope = scopes_.emplace_back(path, nullptr, nullptr, 0);
+    for (size_t i = 0; i < objects.Size(); ++i) BuildObject(nullptr, objects.At(i), scope);
+    Finish();
 }
 
 SceneObject& SceneBuilder::BuildTemplate(const std::string& path) {
@@ -142,27 +135,6 @@ const Document& SceneBuilder::Open(const std::string& path) {
     auto found = files_.find(path);
     if (found == files_.end()) found = files_.emplace(path, Service<Assets>().ReadJson(path)).first;
     return found->second;
-}
-
-// Models take the longest to read, so all that the objects and their templates name are read side
-// by side while the objects are made. Nothing fails here: the build finds the same faults.
-void SceneBuilder::Foresee(const Source& entries, int depth) {
-    if (entries.IsList()) {
-        for (size_t i = 0; i < entries.Size(); ++i) Foresee(entries.At(i), depth);
-    }
-    if (!entries.IsRecord()) return;
-    for (const std::string_view key : entries.Keys()) {
-        if (const auto foresee = Service<TypeRegistry>().FindForeseer(key)) foresee(entries[key]);
-    }
-    if (entries.Has("children")) Foresee(entries["children"], depth);
-    if (!entries.Has("template") || depth >= kDeepestTemplate) return;
-    const Source file = entries["template"];
-    if (!file.IsText() || !foreseen_.insert(file.Text()).second) return;
-    if (!Service<Assets>().Exists(file.Text())) return;
-    try {
-        Foresee(Open(file.Text()).Read(), depth + 1);
-    } catch (const ContentError&) {
-    }
 }
 
 void SceneBuilder::BuildObject(SceneObject* parent, const Source& entry, const Scope& scope) {

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,6 @@ private:
     class ScopedResolver;
 
     const Document& Open(const std::string& path);
-    void Foresee(const Source& entries, int depth);
     void BuildObject(SceneObject* parent, const Source& entry, const Scope& scope);
     void Apply(SceneObject& object, const Json& value, const Scope& scope);
     void ApplyKey(SceneObject& object, std::string_view key, const Source& value);
@@ -56,7 +54,6 @@ private:
 
     Scene& scene_;
     std::map<std::string, Document> files_;
-    std::set<std::string, std::less<>> foreseen_;
     std::deque<Document> texts_;
     std::deque<Scope> scopes_;
     std::vector<Pending> pending_;

@@ -11,12 +11,7 @@ const ComponentType* TypeRegistry::Find(std::string_view name) const {
 
 TypeRegistry::KeyHandler TypeRegistry::FindKey(std::string_view key) const {
     const auto found = keys_.find(key);
-    return found == keys_.end() ? nullptr : found->second.handler;
-}
-
-TypeRegistry::Foreseer TypeRegistry::FindForeseer(std::string_view key) const {
-    const auto found = keys_.find(key);
-    return found == keys_.end() ? nullptr : found->second.foresee;
+    return found == keys_.end() ? nullptr : found->second;
 }
 
 void TypeRegistry::Add(const std::type_info& type, const ComponentType& component) {

@@ -15,9 +15,6 @@ class TypeRegistry {
 public:
     /// Handles a key of an object in a scene file, before the object's own components are added.
     using KeyHandler = void (*)(SceneBuilder& builder, SceneObject& object, const Source& value);
-    /// Starts, before the scene is built, what the value will need: see `Assets::Foresee`. The
-    /// value may be anything; what is wrong with it is for the handler to say.
-    using Foreseer = void (*)(const Source& value);
 
     /// Registers components under their class names, without the namespace.
     template <class... T>
@@ -25,25 +22,17 @@ public:
         (Add(typeid(T), ComponentType::Of<T>()), ...);
     }
     /// Lets a system give objects a key of its own, such as "model".
-    void AddKey(std::string key, KeyHandler handler, Foreseer foresee = nullptr) {
-        keys_.emplace(std::move(key), Key{handler, foresee});
-    }
+    void AddKey(std::string key, KeyHandler handler) { keys_.emplace(std::move(key), handler); }
 
     /// Null when unknown.
     const ComponentType* Find(std::string_view name) const;
     KeyHandler FindKey(std::string_view key) const;
-    Foreseer FindForeseer(std::string_view key) const;
 
 private:
-    struct Key {
-        KeyHandler handler;
-        Foreseer foresee;
-    };
-
     void Add(const std::type_info& type, const ComponentType& component);
 
     std::map<std::string, const ComponentType*, std::less<>> types_;
-    std::map<std::string, Key, std::less<>> keys_;
+    std::map<std::string, KeyHandler, std::less<>> keys_;
 };
 
 }  // namespace Engine

@@ -19,8 +19,6 @@ class SceneFile : public EngineTest {
                 {"type": "Probe", "other": "../Two", "bound": "/Two.Ping"}]},
             {"name": "Two", "components": [{"type": "Probe"}]}]})");
         WriteAsset("ring.json", R"({"name": "Ring", "template": "ring.json"})");
-        WriteAsset("shelf.json", R"({"name": "Shelf", "model": "broken.glb"})");
-        WriteAsset("broken.glb", "glTF, but no more");
         WriteAsset("scenes/Other.json", R"({"objects": [{"name": "Other"}]})");
     }
 };
@@ -80,8 +78,6 @@ TEST_F(SceneFile, AFaultGivesOneErrorThatSaysWhereAndLeavesTheOldSceneRunning) {
          "scenes/Bad.json: /A: set: One:Probe.nr: unknown field"},
         {R"({"name": "A", "template": "../lamp.json"})", "/A: template: ../lamp.json: no such"},
         {R"({"name": "A", "template": "ring.json"})", "templates contain each other"},
-        {R"({"name": "A", "children": [{"name": "B", "template": "shelf.json"}]})",
-         "broken.glb: damaged model"},
     };
     Service<Scenes>().LoadNow("Other");
     for (const auto& [objects, message] : cases) {
