@@ -54,7 +54,9 @@ CanvasPainter::CanvasPainter()
 }
 
 void CanvasPainter::Prepare(std::span<const ShownGraphic> graphics) {
-    RenewPictures();
+    const bool rescaled =
+        std::exchange(scaleFactor_, Canvas::ScaleFactor()) != Canvas::ScaleFactor();
+    if (rescaled || pictures_.PixelCount() > kMostPixels) pictures_ = {};
     for (const ShownGraphic& shown : graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         Log::Guard(shown.graphic, [&] { shown.graphic->Foresee(*this); });
@@ -63,19 +65,12 @@ void CanvasPainter::Prepare(std::span<const ShownGraphic> graphics) {
 
 void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
     screenSize_ = Service<Screen>().Size();
-    RenewPictures();
     for (const ShownGraphic& shown : graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         current_ = &shown;
         Log::Guard(shown.graphic, [&] { shown.graphic->Paint(*this); });
     }
     Flush();
-}
-
-void CanvasPainter::RenewPictures() {
-    const bool rescaled =
-        std::exchange(scaleFactor_, Canvas::ScaleFactor()) != Canvas::ScaleFactor();
-    if (rescaled || pictures_.PixelCount() > kMostPixels) pictures_ = {};
 }
 
 void CanvasPainter::AddPlain(const Rect& area, const Color& color,

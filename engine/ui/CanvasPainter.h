@@ -13,8 +13,9 @@ public:
     CanvasPainter();
 
     /// Starts making the pictures that drawing them will need, so that the drawing of the scene
-    /// hides the wait.
+    /// hides the wait. Pictures made at another scale, or too many, are dropped first.
     void Prepare(std::span<const ShownGraphic> graphics);
+    /// After `Prepare` in the same frame.
     void Draw(std::span<const ShownGraphic> graphics);
 
     // For the graphic that is being painted. Areas are in its object's space.
@@ -41,8 +42,6 @@ private:
     };
 
     void Add(GLuint texture, Polygon shape, const Color& color, std::span<const HalfPlane> cuts);
-    /// Drops the pictures when the interface is drawn at another scale, or they grow too many.
-    void RenewPictures();
 
     Gl::Program plain_;
     Gl::Program textured_;
