@@ -1,6 +1,8 @@
 #include "framework/view/PlayerUI.h"
 
 #include <locale>
+#include <optional>
+#include <stdexcept>
 
 #include "framework/view/EasyTransform.h"
 
@@ -8,9 +10,29 @@ namespace Kavo {
 
 namespace {
 
-/// For all of Unicode, whatever the process's locale. A text that is not UTF-8 stays as it is.
+/// Systems name it in either way, and a few have only a language's.
+std::optional<std::locale> UnicodeLocale() {
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+        try {
+            return std::locale(name);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    return std::nullopt;
+}
+
+/// For all of Unicode, whatever the process's locale, or for the plain letters only where the
+/// system knows no Unicode. A text that is not UTF-8 stays as it is.
 std::string UpperCase(std::string_view text) {
-    static const std::locale kUnicode("C.UTF-8");
+    static const std::optional<std::locale> kFound = UnicodeLocale();
+    if (!kFound) {
+        std::string upper(text);
+        for (char& letter : upper) {
+            if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        }
+        return upper;
+    }
+    const std::locale& kUnicode = *kFound;
     const auto& coder = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(kUnicode);
     std::mbstate_t state{};
     std::wstring letters(text.size(), 0);

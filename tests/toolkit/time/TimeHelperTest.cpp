@@ -1,10 +1,9 @@
 #include "toolkit/time/TimeHelper.h"
 
-#include <cstdlib>
-
 #include "engine/core/Files.h"
 #include "engine/platform/NativeClasses.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Variable.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/time/NativeBridge.h"
 
@@ -14,24 +13,6 @@ using namespace Utilities::Common;
 using namespace TimeHelper;
 
 namespace {
-
-/// Sets a variable of the environment while it exists.
-class Variable {
-public:
-    Variable(const char* name, const std::string& value) : name_(name) {
-        if (const char* before = std::getenv(name)) before_ = before;
-        setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~Variable() {
-        before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_);
-        tzset();
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
 
 class TimeHelpers : public ToolkitTest {
     Variable twoHoursEast_{"TZ", "EET-2"};
