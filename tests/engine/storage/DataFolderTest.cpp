@@ -11,9 +11,9 @@ namespace {
 using Engine::DataFolder;
 
 TEST(DataFolder, FollowsTheDesktopAndNeverDependsOnWhereTheGameStarted) {
+    // A container may run the tests as a user that the system has no record of.
     const passwd* user = getpwuid(getuid());
-    ASSERT_NE(user, nullptr);
-    const std::filesystem::path recorded = user->pw_dir;
+    const std::filesystem::path recorded = user ? user->pw_dir : "";
     struct Case {
         std::optional<std::string> data;
         std::optional<std::string> home;
