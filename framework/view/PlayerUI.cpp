@@ -10,7 +10,7 @@ namespace Kavo {
 
 namespace {
 
-/// Systems name it in either way, and a few have only a language's.
+/// The Unicode locale goes by one of two names, and a few systems have only a language's.
 std::optional<std::locale> UnicodeLocale() {
     for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
         try {
