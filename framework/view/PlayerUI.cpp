@@ -24,16 +24,15 @@ std::optional<std::locale> UnicodeLocale() {
 /// For all of Unicode, whatever the process's locale, or for the plain letters only where the
 /// system knows no Unicode. A text that is not UTF-8 stays as it is.
 std::string UpperCase(std::string_view text) {
-    static const std::optional<std::locale> kFound = UnicodeLocale();
-    if (!kFound) {
+    static const std::optional<std::locale> kUnicode = UnicodeLocale();
+    if (!kUnicode) {
         std::string upper(text);
         for (char& letter : upper) {
             if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
         }
         return upper;
     }
-    const std::locale& kUnicode = *kFound;
-    const auto& coder = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(kUnicode);
+    const auto& coder = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(*kUnicode);
     std::mbstate_t state{};
     std::wstring letters(text.size(), 0);
     const char* read = nullptr;
@@ -41,7 +40,7 @@ std::string UpperCase(std::string_view text) {
     coder.in(state, text.data(), text.data() + text.size(), read, letters.data(),
              letters.data() + letters.size(), end);
     if (read != text.data() + text.size()) return std::string(text);
-    std::use_facet<std::ctype<wchar_t>>(kUnicode).toupper(letters.data(), end);
+    std::use_facet<std::ctype<wchar_t>>(*kUnicode).toupper(letters.data(), end);
 
     std::string upper(letters.size() * coder.max_length(), 0);
     const wchar_t* taken = nullptr;
