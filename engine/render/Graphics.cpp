@@ -72,6 +72,7 @@ void Graphics::DrawCameras() {
                         camera);
     }
     Compose(ordered_, nullptr);
+    hidden.clear();
     // So that the room is filled in while the interface over it is sorted.
     if (inSoftware_) glFlush();
 }
@@ -130,6 +131,8 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
             SetArea(glScissor, area);
             if (area != whole) glEnable(GL_SCISSOR_TEST);
             Clear(camera->background);
+            // A picture kept while time stands still may be shown after what hid it has moved.
+            if (!target && !still) HideUnseen(area);
             Paint(*camera, area);
             glDisable(GL_SCISSOR_TEST);
         }
@@ -148,6 +151,26 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
         GetPainter().Show(picture, saturation);
     }
     BindScreen();
+}
+
+// The nearest depth there is fails every depth test, so nothing is filled in those pixels.
+void Graphics::HideUnseen(const Rect& area) {
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    bool cleared = false;
+    for (const Rect& covered : hidden) {
+        const Rect shared{glm::max(covered.min, area.min), glm::min(covered.max, area.max)};
+        if (shared.min.x >= shared.max.x || shared.min.y >= shared.max.y) continue;
+        if (!std::exchange(cleared, true)) {
+            glEnable(GL_SCISSOR_TEST);
+            glClearDepthf(0);
+        }
+        SetArea(glScissor, shared);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (!cleared) return;
+    glClearDepthf(1);
+    SetArea(glScissor, area);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 void Graphics::Paint(const Camera& camera, const Rect& pixels) {

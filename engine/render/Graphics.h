@@ -52,6 +52,9 @@ public:
     const Stage* StageOf(const Component& component) const;
 
     Counts counts;
+    /// Areas of the screen, in pixels from the bottom left, that will be covered wholly before the
+    /// frame is shown. The next `DrawCameras` fills nothing there, and then forgets them.
+    std::vector<Rect> hidden;
 
     /// Components list themselves below while they are live.
     template <class Live>
@@ -82,6 +85,8 @@ private:
         if constexpr (std::is_same_v<Live, Stage>) return stages;
         if constexpr (std::is_same_v<Live, SeenThrough>) return seenThrough;
     }
+    /// Over the depth cleared in an area of the screen.
+    void HideUnseen(const Rect& area);
     void Paint(const Camera& camera, const Rect& pixels);
     void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);
     Painter& GetPainter();

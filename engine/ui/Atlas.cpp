@@ -9,6 +9,9 @@ constexpr int kShelfStep = 16;
 /// Pictures are searched for empty parts in cells of this many pixels.
 constexpr int kCell = 32;
 constexpr int kSmallestSearched = 6 * kCell;
+/// Wholly opaque parts are looked for in finer cells, and only in pictures this large.
+constexpr int kSolidCell = 8;
+constexpr int kSmallestSolid = 96;
 
 /// With its edge repeated all round, so that filtering never reaches a neighbour.
 std::vector<std::uint8_t> FramedAndMultiplied(const Bitmap& picture) {
@@ -63,6 +66,56 @@ std::vector<Rect> InkedParts(const Bitmap& picture) {
     return parts;
 }
 
+/// Looks a pixel beyond the cell, as filtering does.
+bool IsSolid(const Bitmap& picture, int left, int top) {
+    for (int y = std::max(top - 1, 0); y < std::min(top + kSolidCell + 1, picture.height); ++y) {
+        for (int x = std::max(left - 1, 0); x < std::min(left + kSolidCell + 1, picture.width);
+             ++x) {
+            if (picture.Pixel(x, y)[3] < 255) return false;
+        }
+    }
+    return true;
+}
+
+/// The largest rectangle of opaque cells, found row by row from the height of the opaque column
+/// that stands on each cell.
+Rect SolidPart(const Bitmap& picture) {
+    if (std::min(picture.width, picture.height) < kSmallestSolid) return {};
+    const int columns = picture.width / kSolidCell;
+    const int rows = picture.height / kSolidCell;
+    std::vector<int> heights(columns + 1, 0);
+    std::vector<int> rising;
+    int bestArea = 0;
+    glm::ivec2 low{};
+    glm::ivec2 high{};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const bool solid = IsSolid(picture, column * kSolidCell, row * kSolidCell);
+            heights[column] = solid ? heights[column] + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int first = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (column - first) > bestArea) {
+                    bestArea = height * (column - first);
+                    low = {first, row + 1 - height};
+                    high = {column, row + 1};
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    if (bestArea == 0) return {};
+    // Counted from the top left in cells; as fractions from the bottom left.
+    const Vec2 size(picture.width, picture.height);
+    const Vec2 from = Vec2(low * kSolidCell) / size;
+    const Vec2 to = Vec2(high * kSolidCell) / size;
+    return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+}
+
 }  // namespace
 
 Patch Atlas::Add(const Bitmap& picture) {
@@ -89,6 +142,7 @@ Patch Atlas::Add(const Bitmap& picture) {
     patch.corners = {(topLeft + Vec2(0, patch.size.y)) / textureSize,
                      (topLeft + Vec2(patch.size.x, 0)) / textureSize};
     patch.inked = InkedParts(picture);
+    patch.solid = SolidPart(picture);
     return patch;
 }
 

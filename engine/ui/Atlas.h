@@ -16,6 +16,9 @@ struct Patch {
     Rect corners;
     /// The parts that are worth drawing, as fractions of it from the bottom left.
     std::vector<Rect> inked;
+    /// The largest part that hides what is behind it wholly, in the same fractions; empty when it
+    /// has none big enough to be worth knowing.
+    Rect solid;
 };
 
 /// Packs small pictures into shared textures, so that they can be drawn together.

@@ -12,6 +12,12 @@ namespace {
 /// Beyond this the pictures are dropped, and those still in use made again.
 constexpr size_t kMostPixels = 64'000'000;
 constexpr float kFaintest = 0.5f / 255;
+/// Smaller areas hidden by a graphic cost more to leave out than they save.
+constexpr float kLeastHidden = 128 * 128;
+constexpr float kLeastCutOut = 64 * 64;
+constexpr size_t kMostHiders = 4;
+/// An object's matrix that turns it by less than this still shows rectangles upright.
+constexpr float kUpright = 1e-4f;
 
 constexpr const char* kShader = R"(
 #ifdef VERTEX
@@ -39,6 +45,28 @@ Rect Within(const Rect& frame, const Rect& fractions) {
             glm::mix(frame.min, frame.max, fractions.max)};
 }
 
+Rect Shared(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), 0.0f);
+    return size.x * size.y;
+}
+
+/// In whole pixels, as a scissor needs, and those only where the area covers them wholly.
+std::optional<Rect> OnScreen(const Rect& area, const ShownGraphic& shown) {
+    const Mat4& matrix = shown.graphic->Object().WorldMatrix();
+    if (std::abs(matrix[0][1]) > kUpright || std::abs(matrix[1][0]) > kUpright) return std::nullopt;
+    const auto place = [&](const Vec2& point) {
+        return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
+    };
+    const Vec2 a = place(area.min);
+    const Vec2 b = place(area.max);
+    const Rect kept = Shared({glm::min(a, b), glm::max(a, b)}, shown.clip);
+    return Rect{glm::ceil(kept.min), glm::floor(kept.max)};
+}
+
 }  // namespace
 
 CanvasPainter::CanvasPainter()
@@ -61,6 +89,31 @@ void CanvasPainter::Prepare(std::span<const ShownGraphic> graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         Log::Guard(shown.graphic, [&] { shown.graphic->Foresee(*this); });
     }
+    FindHiders(graphics);
+}
+
+void CanvasPainter::FindHiders(std::span<const ShownGraphic> graphics) {
+    hiders_.clear();
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        const ShownGraphic& shown = graphics[i];
+        if (shown.alpha < 1) continue;
+        std::optional<Rect> area;
+        Log::Guard(shown.graphic, [&] { area = shown.graphic->Hides(*this); });
+        if (area) area = OnScreen(*area, shown);
+        if (area && AreaOf(*area) >= kLeastHidden) hiders_.push_back({i, *area});
+    }
+    if (hiders_.size() > kMostHiders) {
+        const auto larger = [](const Hider& a, const Hider& b) {
+            return AreaOf(a.area) > AreaOf(b.area);
+        };
+        std::ranges::nth_element(hiders_, hiders_.begin() + kMostHiders, larger);
+        hiders_.resize(kMostHiders);
+        std::ranges::sort(hiders_, {}, &Hider::graphic);
+    }
+    // The whole interface is drawn over the scene.
+    std::vector<Rect>& hidden = Service<Graphics>().hidden;
+    hidden.clear();
+    for (const Hider& hider : hiders_) hidden.push_back(hider.area);
 }
 
 void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
@@ -68,6 +121,7 @@ void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
     for (const ShownGraphic& shown : graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         current_ = &shown;
+        currentIndex_ = static_cast<size_t>(&shown - graphics.data());
         Log::Guard(shown.graphic, [&] { shown.graphic->Paint(*this); });
     }
     Flush();
@@ -94,11 +148,40 @@ void CanvasPainter::Add(GLuint texture, Polygon shape, const Color& color,
     for (const HalfPlane& cut : cuts) shape.Cut(cut);
     shape.Transform(current_->graphic->Object().WorldMatrix());
     shape.Clip(current_->clip);
-    const std::span<const Polygon::Corner> corners = shape.Corners();
-    if (corners.size() < 3) return;
-
     const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f);
     const glm::u8vec4 tint = straight * Clamp01(color.a * current_->alpha) * 255.0f + 0.5f;
+    Keep(texture, shape, tint, 0);
+}
+
+void CanvasPainter::Keep(GLuint texture, const Polygon& shape, const glm::u8vec4& tint,
+                         size_t hider) {
+    const std::span<const Polygon::Corner> corners = shape.Corners();
+    if (corners.size() < 3) return;
+    Rect box{corners[0].position, corners[0].position};
+    for (const Polygon::Corner& corner : corners) {
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    }
+    for (; hider < hiders_.size(); ++hider) {
+        if (hiders_[hider].graphic <= currentIndex_) continue;
+        const Rect& hidden = hiders_[hider].area;
+        if (Shared(box, hidden) == box) return;
+        if (AreaOf(Shared(box, hidden)) < kLeastCutOut) continue;
+        // Each piece takes three more cuts at most.
+        if (corners.size() + 3 > Polygon::kMostCorners) continue;
+        const auto keepCut = [&](std::initializer_list<HalfPlane> cuts) {
+            Polygon piece = shape;
+            for (const HalfPlane& cut : cuts) piece.Cut(cut);
+            Keep(texture, piece, tint, hider + 1);
+        };
+        const Vec2& low = hidden.min;
+        const Vec2& high = hidden.max;
+        // Beside it to the left and to the right, and below and above it in between.
+        keepCut({{low, {-1, 0}}});
+        keepCut({{high, {1, 0}}});
+        keepCut({{low, {1, 0}}, {high, {-1, 0}}, {low, {0, -1}}});
+        keepCut({{low, {1, 0}}, {high, {-1, 0}}, {high, {0, 1}}});
+        return;
+    }
     if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, 0});
     for (size_t last = 2; last < corners.size(); ++last) {
         for (const size_t i : {size_t{0}, last - 1, last}) {

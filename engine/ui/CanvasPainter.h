@@ -13,7 +13,9 @@ public:
     CanvasPainter();
 
     /// Starts making the pictures that drawing them will need, so that the drawing of the scene
-    /// hides the wait. Pictures made at another scale, or too many, are dropped first.
+    /// hides the wait. Pictures made at another scale, or too many, are dropped first. Tells
+    /// `Graphics` the parts of the screen that graphics will cover wholly: what lies behind them
+    /// there is not drawn.
     void Prepare(std::span<const ShownGraphic> graphics);
     /// After `Prepare` in the same frame.
     void Draw(std::span<const ShownGraphic> graphics);
@@ -41,7 +43,16 @@ private:
         GLsizei count;
     };
 
+    /// A graphic in front that covers an area of the screen wholly.
+    struct Hider {
+        size_t graphic;
+        Rect area;
+    };
+
+    void FindHiders(std::span<const ShownGraphic> graphics);
     void Add(GLuint texture, Polygon shape, const Color& color, std::span<const HalfPlane> cuts);
+    /// Keeps what none of the hiders from this one on covers, in pieces if a hider covers much.
+    void Keep(GLuint texture, const Polygon& shape, const glm::u8vec4& tint, size_t hider);
 
     Gl::Program plain_;
     Gl::Program textured_;
@@ -51,6 +62,9 @@ private:
     float scaleFactor_ = 0;
     Vec2 screenSize_;
     const ShownGraphic* current_ = nullptr;
+    size_t currentIndex_ = 0;
+    /// In the order of their graphics.
+    std::vector<Hider> hiders_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };

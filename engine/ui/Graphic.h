@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,6 +26,9 @@ public:
     virtual void Paint(CanvasPainter& painter) = 0;
     /// Starts making what the next `Paint` will need, beside the thread that draws.
     virtual void Foresee(CanvasPainter& /*painter*/) const {}
+    /// A part of its rectangle, in its object's space, that the next `Paint` will cover with no
+    /// see-through pixel, if there is one and it knows it already.
+    virtual std::optional<Rect> Hides(CanvasPainter& /*painter*/) const { return std::nullopt; }
 
 protected:
     void OnCreated() override { Rectangle(); }

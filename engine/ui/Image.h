@@ -37,6 +37,7 @@ public:
     float PreferredSize(int axis) const override;
     void Paint(CanvasPainter& painter) override;
     void Foresee(CanvasPainter& painter) const override;
+    std::optional<Rect> Hides(CanvasPainter& painter) const override;
 
 private:
     /// Where the sprite goes and how much it is scaled by, with the density of its picture and
@@ -48,6 +49,12 @@ private:
         Vec2 low;
         Vec2 high;
     };
+
+    /// The four lines, along x and y, that cut it into nine slices.
+    using Lines = std::array<Vec2, 4>;
+
+    /// The lines on the picture, as fractions of it, and where they are shown.
+    static std::pair<Lines, Lines> Slicing(const Sprite& sprite, const Framing& frame);
 
     void OnCreated() override;
     /// Null where there is nothing to paint.

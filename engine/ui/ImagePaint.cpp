@@ -38,6 +38,12 @@ float BorderScale(const Sprite& sprite, const Vec2& size, float wanted) {
 
 }  // namespace
 
+std::pair<Image::Lines, Image::Lines> Image::Slicing(const Sprite& sprite, const Framing& frame) {
+    const auto& [area, scale, pictureScale, low, high] = frame;
+    return {{Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)},
+            {area.min, area.min + low * scale, area.max - high * scale, area.max}};
+}
+
 std::optional<Image::Framing> Image::Frame(float density) const {
     Rect area = Rectangle().LocalRect();
     if (!sprite || area.Size().x <= 0 || area.Size().y <= 0 || density <= 0) return std::nullopt;
@@ -73,18 +79,14 @@ void Image::Paint(CanvasPainter& painter) {
     const std::optional<Framing> frame = Frame(density);
     if (!frame) return;
 
-    const auto& [shown, scale, pictureScale, low, high] = *frame;
-
-    const Patch& patch = painter.GetPictures().Of(*sprite, pictureScale, grey);
-    const std::array places{shown.min, shown.min + low * scale, shown.max - high * scale,
-                            shown.max};
-    const std::array parts{Vec2(0), low / sprite->size, 1.0f - high / sprite->size, Vec2(1)};
-    const auto slice = [](const std::array<Vec2, 4>& lines, int index) {
+    const Patch& patch = painter.GetPictures().Of(*sprite, frame->pictureScale, grey);
+    const auto [parts, places] = Slicing(*sprite, *frame);
+    const auto slice = [](const Lines& lines, int index) {
         const int x = index % 3;
         const int y = index / 3;
         return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
     };
-    ForFilledParts(shown, fillFrom, fill_, [&](auto cuts) {
+    ForFilledParts(frame->area, fillFrom, fill_, [&](auto cuts) {
         for (int i = 0; i < 9; ++i) {
             painter.AddPicture(patch, slice(parts, i), slice(places, i), tint, cuts);
         }
@@ -97,6 +99,30 @@ void Image::Foresee(CanvasPainter& painter) const {
         painter.GetPictures().Expect(*sprite, frame->pictureScale,
                                      material == ImageMaterial::Greyscale);
     }
+}
+
+std::optional<Rect> Image::Hides(CanvasPainter& painter) const {
+    if (fill_ < 1 || color.a < 1) return std::nullopt;
+    if (!sprite) return Rectangle().LocalRect();
+    const std::optional<Framing> frame = Frame(ForeseenPixelsPerUnit());
+    if (!frame) return std::nullopt;
+    const Patch* patch = painter.GetPictures().Find(*sprite, frame->pictureScale,
+                                                    material == ImageMaterial::Greyscale);
+    if (!patch || patch->texture == 0 || patch->solid.Size().x <= 0) return std::nullopt;
+    // Each slice stretches its part of the picture evenly, so a line on the picture is shown
+    // where it falls between the lines of its slice.
+    const auto [parts, places] = Slicing(*sprite, *frame);
+    const auto placed = [&](float fraction, int axis) {
+        int slice = 0;
+        while (slice < 2 && fraction > parts[slice + 1][axis]) ++slice;
+        const float from = parts[slice][axis];
+        const float to = parts[slice + 1][axis];
+        const float along = to > from ? (fraction - from) / (to - from) : 0;
+        return std::lerp(places[slice][axis], places[slice + 1][axis], along);
+    };
+    const Rect& solid = patch->solid;
+    return Rect{{placed(solid.min.x, 0), placed(solid.min.y, 1)},
+                {placed(solid.max.x, 0), placed(solid.max.y, 1)}};
 }
 
 }  // namespace Engine

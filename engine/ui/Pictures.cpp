@@ -104,6 +104,13 @@ const Patch& Pictures::Of(const Sprite& sprite, float scale, bool grey) {
     return entry->second;
 }
 
+const Patch* Pictures::Find(const Sprite& sprite, float scale, bool grey) const {
+    const auto made = sprites_.find(sprite.path);
+    if (made == sprites_.end()) return nullptr;
+    const auto patch = made->second.find({PictureSize(sprite, scale).x, grey});
+    return patch == made->second.end() ? nullptr : &patch->second;
+}
+
 void Pictures::Expect(const Sprite& sprite, float scale, bool grey) {
     const glm::ivec2 size = PictureSize(sprite, scale);
     if (const auto made = sprites_.find(sprite.path); made != sprites_.end()) {

@@ -20,6 +20,8 @@ public:
 
     /// At about so many pixels to a unit of its native size. A damaged one is logged once.
     const Patch& Of(const Sprite& sprite, float scale, bool grey);
+    /// The picture that `Of` would give, if it is made already.
+    const Patch* Find(const Sprite& sprite, float scale, bool grey) const;
     /// Starts making the picture that `Of` will be asked for with the same values, beside the
     /// thread that draws, unless it is made already.
     void Expect(const Sprite& sprite, float scale, bool grey);

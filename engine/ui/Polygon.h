@@ -20,6 +20,7 @@ public:
         Vec2 position;
         Vec2 uv;
     };
+    static constexpr size_t kMostCorners = 10;
 
     Polygon(const Rect& area, const Rect& uv);
 
@@ -30,7 +31,7 @@ public:
     std::span<const Corner> Corners() const { return {corners_.data(), count_}; }
 
 private:
-    using CornerList = std::array<Corner, 10>;
+    using CornerList = std::array<Corner, kMostCorners>;
 
     CornerList corners_;
     size_t count_ = 4;

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -100,6 +101,70 @@ TEST_F(CanvasPixels, TextIsOutlinedColouredAndBatchedWithSprites) {
     };
     EXPECT_NEAR(outlineEnd(1) - 90, 90 - outlineEnd(-1), 2);
     EXPECT_EQ(Service<Graphics>().counts.draws, 2);
+}
+
+// What an opaque panel hides is neither filled in the scene nor drawn behind it, and nothing that
+// shows changes: the panel's see-through corners and edge, where it is turned, and beyond a mask.
+TEST_F(CanvasPixels, WhatAnOpaquePanelHidesIsLeftOutAndNothingThatShows) {
+    screenWidth = 640;
+    screenHeight = 360;
+    Restart();
+    WriteAsset("panel.svg", R"(<svg width="600" height="400" data-slice="100 100 100 100">
+        <rect y="300" width="600" height="100" rx="90" fill="#000" fill-opacity="0.6"/>
+        <rect x="4" y="4" width="592" height="320" rx="90" fill="#fff" stroke="#00f"
+              stroke-opacity="0.5" stroke-width="8"/></svg>)");
+    const struct {
+        const char* place;
+        float turn;
+        bool masked;
+        bool hides;
+    } cases[] = {{"[300, 150]", 0, false, true},
+                 {"[600, 300]", 0, false, true},
+                 {"[300, 150]", 20, false, false},
+                 {"[300, 150]", 0, true, false}};
+    for (const auto& panel : cases) {
+        SCOPED_TRACE(fmt::format("{} turned {} masked {}", panel.place, panel.turn, panel.masked));
+        LoadObjects(fmt::format(R"(
+            {{"name": "Eye", "position": [0, 0, -10], "components": [
+              {{"type": "Camera", "orthographic": true, "orthographicSize": 9, "background": "#000"}}]}},
+            {{"name": "Square", "rotation": [0, 0, 30], "components": [
+              {{"type": "SpriteRenderer", "size": 12, "color": "#F00"}}]}},
+            {{"name": "Canvas", "components": [{{"type": "Canvas"}}], "children": [
+              {{"name": "Dim", "rect": "Stretch", "components": [{{"type": "Image", "color": "#0008"}}]}},
+              {{"name": "Under", "rect": {{"position": [200, 200], "size": 150}},
+                "components": [{{"type": "Image", "color": "#0F0"}}]}},
+              {{"name": "Window", "rect": {{"size": {}}}, "components": [{{"type": "Mask"}}], "children": [
+                {{"name": "Panel", "rotation": [0, 0, {}], "rect": {{"position": {}, "size": [1200, 900]}},
+                  "components": [{{"type": "Image", "sprite": "panel.svg"}}]}}]}}]}})",
+                                panel.masked ? "[330, 2000]" : "5000", panel.turn, panel.place));
+        Step(2);
+        const auto drawn = [&](float alpha) {
+            Find<Image>("Panel").color.a = alpha;
+            Find("Under").SetActive(false);
+            Step();
+            const int without = Service<Graphics>().counts.triangles;
+            Find("Under").SetActive(true);
+            Step();
+            return std::pair(Service<Graphics>().ReadScreen(), without);
+        };
+        const auto [hiding, withoutUnder] = drawn(1);
+        EXPECT_EQ(Service<Graphics>().counts.triangles == withoutUnder, panel.hides);
+        const Bitmap seen = drawn(0.998f).first;
+        int differing = 0;
+        for (size_t i = 0; i < seen.pixels.size(); ++i) {
+            differing += std::abs(seen.pixels[i] - hiding.pixels[i]) > 3;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+
+    // While time stands still the picture of the scene is kept, also when the panel goes.
+    Find<Image>("Panel").color.a = 1;
+    Time::SetScale(0);
+    Step();
+    Find("Panel").SetActive(false);
+    Step();
+    Time::SetScale(1);
+    EXPECT_THAT(Pixel(320, 230), IsColor(Color{0.47f, 0, 0}));
 }
 
 TEST_F(CanvasPixels, ADamagedSpriteIsNamedOnceAndTheRestIsDrawn) {
