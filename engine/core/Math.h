@@ -84,6 +84,11 @@ struct Rect {
     bool Contains(const Vec2& point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// The part that both cover; empty when they do not meet.
+    Rect Overlap(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Rect&) const = default;
 };
 

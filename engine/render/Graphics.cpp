@@ -132,7 +132,7 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
             if (area != whole) glEnable(GL_SCISSOR_TEST);
             Clear(camera->background);
             // A picture kept while time stands still may be shown after what hid it has moved.
-            if (!target && !still) HideUnseen(area);
+            if (!target && !still) HideUnseen(area, area != whole);
             Paint(*camera, area);
             glDisable(GL_SCISSOR_TEST);
         }
@@ -154,12 +154,11 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
 }
 
 // The nearest depth there is fails every depth test, so nothing is filled in those pixels.
-void Graphics::HideUnseen(const Rect& area) {
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+void Graphics::HideUnseen(const Rect& area, bool scissored) {
     bool cleared = false;
     for (const Rect& covered : hidden) {
-        const Rect shared{glm::max(covered.min, area.min), glm::min(covered.max, area.max)};
-        if (shared.min.x >= shared.max.x || shared.min.y >= shared.max.y) continue;
+        const Rect shared = covered.Overlap(area);
+        if (shared.IsEmpty()) continue;
         if (!std::exchange(cleared, true)) {
             glEnable(GL_SCISSOR_TEST);
             glClearDepthf(0);

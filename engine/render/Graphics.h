@@ -85,8 +85,8 @@ private:
         if constexpr (std::is_same_v<Live, Stage>) return stages;
         if constexpr (std::is_same_v<Live, SeenThrough>) return seenThrough;
     }
-    /// Over the depth cleared in an area of the screen.
-    void HideUnseen(const Rect& area);
+    /// Over the depth cleared in an area of the screen, which is scissored if it is not all of it.
+    void HideUnseen(const Rect& area, bool scissored);
     void Paint(const Camera& camera, const Rect& pixels);
     void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);
     Painter& GetPainter();

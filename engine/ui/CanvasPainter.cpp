@@ -45,10 +45,6 @@ Rect Within(const Rect& frame, const Rect& fractions) {
             glm::mix(frame.min, frame.max, fractions.max)};
 }
 
-Rect Shared(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 float AreaOf(const Rect& rect) {
     const Vec2 size = glm::max(rect.Size(), 0.0f);
     return size.x * size.y;
@@ -63,7 +59,7 @@ std::optional<Rect> OnScreen(const Rect& area, const ShownGraphic& shown) {
     };
     const Vec2 a = place(area.min);
     const Vec2 b = place(area.max);
-    const Rect kept = Shared({glm::min(a, b), glm::max(a, b)}, shown.clip);
+    const Rect kept = Rect{glm::min(a, b), glm::max(a, b)}.Overlap(shown.clip);
     return Rect{glm::ceil(kept.min), glm::floor(kept.max)};
 }
 
@@ -94,13 +90,14 @@ void CanvasPainter::Prepare(std::span<const ShownGraphic> graphics) {
 
 void CanvasPainter::FindHiders(std::span<const ShownGraphic> graphics) {
     hiders_.clear();
-    for (size_t i = 0; i < graphics.size(); ++i) {
-        const ShownGraphic& shown = graphics[i];
-        if (shown.alpha < 1) continue;
+    for (const ShownGraphic& shown : graphics) {
+        // Most graphics are too small to be worth asking.
+        const std::optional<Rect> whole = OnScreen(shown.graphic->Rectangle().LocalRect(), shown);
+        if (shown.alpha < 1 || !whole || AreaOf(*whole) < kLeastHidden) continue;
         std::optional<Rect> area;
         Log::Guard(shown.graphic, [&] { area = shown.graphic->Hides(*this); });
         if (area) area = OnScreen(*area, shown);
-        if (area && AreaOf(*area) >= kLeastHidden) hiders_.push_back({i, *area});
+        if (area && AreaOf(*area) >= kLeastHidden) hiders_.push_back({&shown, *area});
     }
     if (hiders_.size() > kMostHiders) {
         const auto larger = [](const Hider& a, const Hider& b) {
@@ -121,7 +118,6 @@ void CanvasPainter::Draw(std::span<const ShownGraphic> graphics) {
     for (const ShownGraphic& shown : graphics) {
         if (shown.alpha * shown.graphic->color.a < kFaintest) continue;
         current_ = &shown;
-        currentIndex_ = static_cast<size_t>(&shown - graphics.data());
         Log::Guard(shown.graphic, [&] { shown.graphic->Paint(*this); });
     }
     Flush();
@@ -135,8 +131,8 @@ void CanvasPainter::AddPlain(const Rect& area, const Color& color,
 void CanvasPainter::AddPicture(const Patch& patch, const Rect& part, const Rect& area,
                                const Color& color, std::span<const HalfPlane> cuts) {
     for (const Rect& inked : patch.inked) {
-        const Rect shared{glm::max(inked.min, part.min), glm::min(inked.max, part.max)};
-        if (shared.min.x >= shared.max.x || shared.min.y >= shared.max.y) continue;
+        const Rect shared = inked.Overlap(part);
+        if (shared.IsEmpty()) continue;
         const Rect ofPart{(shared.min - part.min) / part.Size(),
                           (shared.max - part.min) / part.Size()};
         Add(patch.texture, {Within(area, ofPart), Within(patch.corners, shared)}, color, cuts);
@@ -157,15 +153,18 @@ void CanvasPainter::Keep(GLuint texture, const Polygon& shape, const glm::u8vec4
                          size_t hider) {
     const std::span<const Polygon::Corner> corners = shape.Corners();
     if (corners.size() < 3) return;
+    // Only those in front hide it.
+    while (hider < hiders_.size() && hiders_[hider].graphic <= current_) ++hider;
     Rect box{corners[0].position, corners[0].position};
-    for (const Polygon::Corner& corner : corners) {
-        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    if (hider < hiders_.size()) {
+        for (const Polygon::Corner& corner : corners) {
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        }
     }
     for (; hider < hiders_.size(); ++hider) {
-        if (hiders_[hider].graphic <= currentIndex_) continue;
         const Rect& hidden = hiders_[hider].area;
-        if (Shared(box, hidden) == box) return;
-        if (AreaOf(Shared(box, hidden)) < kLeastCutOut) continue;
+        if (box.Overlap(hidden) == box) return;
+        if (AreaOf(box.Overlap(hidden)) < kLeastCutOut) continue;
         // Each piece takes three more cuts at most.
         if (corners.size() + 3 > Polygon::kMostCorners) continue;
         const auto keepCut = [&](std::initializer_list<HalfPlane> cuts) {

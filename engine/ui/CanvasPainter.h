@@ -45,7 +45,8 @@ private:
 
     /// A graphic in front that covers an area of the screen wholly.
     struct Hider {
-        size_t graphic;
+        /// In the list being drawn.
+        const ShownGraphic* graphic;
         Rect area;
     };
 
@@ -62,7 +63,6 @@ private:
     float scaleFactor_ = 0;
     Vec2 screenSize_;
     const ShownGraphic* current_ = nullptr;
-    size_t currentIndex_ = 0;
     /// In the order of their graphics.
     std::vector<Hider> hiders_;
     std::vector<Vertex> vertices_;

@@ -73,9 +73,7 @@ void Canvases::Collect(const SceneObject& object, ShownGraphic inherited) {
             inherited.takesPointer &= group->takesPointer;
         } else if (const auto* rect =
                        Exactly<Mask>(*component) ? object.Get<RectTransform>() : nullptr) {
-            const Rect box = rect->ScreenRect();
-            inherited.clip = {glm::max(inherited.clip.min, box.min),
-                              glm::min(inherited.clip.max, box.max)};
+            inherited.clip = inherited.clip.Overlap(rect->ScreenRect());
         }
     }
     for (const auto& component : object.Components()) {
