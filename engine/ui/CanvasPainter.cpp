@@ -163,8 +163,9 @@ void CanvasPainter::Keep(GLuint texture, const Polygon& shape, const glm::u8vec4
     }
     for (; hider < hiders_.size(); ++hider) {
         const Rect& hidden = hiders_[hider].area;
-        if (box.Overlap(hidden) == box) return;
-        if (AreaOf(box.Overlap(hidden)) < kLeastCutOut) continue;
+        const Rect shared = box.Overlap(hidden);
+        if (shared == box) return;
+        if (AreaOf(shared) < kLeastCutOut) continue;
         // Each piece takes three more cuts at most.
         if (corners.size() + 3 > Polygon::kMostCorners) continue;
         const auto keepCut = [&](std::initializer_list<HalfPlane> cuts) {
