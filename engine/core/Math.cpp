@@ -107,4 +107,12 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+std::array<Vec3, 8> Bounds::Corners() const {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+    }
+    return corners;
+}
+
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -106,6 +107,7 @@ struct Bounds {
     }
     /// The box round this one once it is transformed.
     Bounds Transformed(const Mat4& matrix) const;
+    std::array<Vec3, 8> Corners() const;
 };
 
 struct Ray {

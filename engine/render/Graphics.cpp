@@ -28,9 +28,16 @@ bool DrawsInSoftware() {
                                [&](const char* mark) { return device.find(mark) != device.npos; });
 }
 
+/// The whole pixels that stand for an area.
+Rect WholePixels(const Rect& pixels) {
+    const Vec2 from(RoundToInt(pixels.min.x), RoundToInt(pixels.min.y));
+    return {from, from + Vec2(RoundToInt(pixels.Size().x), RoundToInt(pixels.Size().y))};
+}
+
 void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
-    set(RoundToInt(pixels.min.x), RoundToInt(pixels.min.y), RoundToInt(pixels.Size().x),
-        RoundToInt(pixels.Size().y));
+    const Rect whole = WholePixels(pixels);
+    set(static_cast<GLint>(whole.min.x), static_cast<GLint>(whole.min.y),
+        static_cast<GLsizei>(whole.Size().x), static_cast<GLsizei>(whole.Size().y));
 }
 
 /// Clears the depth and the stencil, and the colour too unless that is fully transparent.
@@ -132,8 +139,9 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
             if (area != whole) glEnable(GL_SCISSOR_TEST);
             Clear(camera->background);
             // A picture kept while time stands still may be shown after what hid it has moved.
+            unseen_.clear();
             if (!target && !still) HideUnseen(area, area != whole);
-            Paint(*camera, area);
+            Paint(*camera, area, unseen_);
             glDisable(GL_SCISSOR_TEST);
         }
     }
@@ -155,24 +163,25 @@ void Graphics::Compose(std::span<const Camera* const> drawn, DrawBuffer* target)
 
 // The nearest depth there is fails every depth test, so nothing is filled in those pixels.
 void Graphics::HideUnseen(const Rect& area, bool scissored) {
-    bool cleared = false;
+    const size_t before = unseen_.size();
     for (const Rect& covered : hidden) {
         const Rect shared = covered.Overlap(area);
         if (shared.IsEmpty()) continue;
-        if (!std::exchange(cleared, true)) {
+        if (unseen_.size() == before) {
             glEnable(GL_SCISSOR_TEST);
             glClearDepthf(0);
         }
         SetArea(glScissor, shared);
         glClear(GL_DEPTH_BUFFER_BIT);
+        unseen_.push_back(WholePixels(shared));
     }
-    if (!cleared) return;
+    if (unseen_.size() == before) return;
     glClearDepthf(1);
     SetArea(glScissor, area);
     if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
-void Graphics::Paint(const Camera& camera, const Rect& pixels) {
+void Graphics::Paint(const Camera& camera, const Rect& pixels, std::span<const Rect> unseen) {
     const Stage* stage = StageOf(camera);
     const Light* light = nullptr;
     for (const Light* candidate : lights) {
@@ -181,7 +190,7 @@ void Graphics::Paint(const Camera& camera, const Rect& pixels) {
     const Vec2 size = pixels.Size();
     Painter& painter = GetPainter();
     painter.Begin(camera.GetView(size.x / size.y), pixels, light,
-                  !stage && Service<Screen>().quality >= kShadowQuality);
+                  !stage && Service<Screen>().quality >= kShadowQuality, unseen);
     for (const Renderer* renderer : renderers) {
         if (camera.layers.Has(renderer->Object().layer) && StageOf(*renderer) == stage) {
             painter.Add(*renderer);

@@ -86,8 +86,10 @@ private:
         if constexpr (std::is_same_v<Live, SeenThrough>) return seenThrough;
     }
     /// Over the depth cleared in an area of the screen, which is scissored if it is not all of it.
+    /// Adds the pixels that it hides to `unseen_`.
     void HideUnseen(const Rect& area, bool scissored);
-    void Paint(const Camera& camera, const Rect& pixels);
+    /// Nothing will show in the `unseen` pixels.
+    void Paint(const Camera& camera, const Rect& pixels, std::span<const Rect> unseen = {});
     void Compose(std::span<const Camera* const> drawn, DrawBuffer* target);
     Painter& GetPainter();
 
@@ -100,6 +102,7 @@ private:
     /// The canvas holds a picture drawn while time stood still, after this many.
     std::optional<std::uint64_t> stillSince_;
     std::vector<const Camera*> ordered_;
+    std::vector<Rect> unseen_;
 };
 
 }  // namespace Engine

@@ -8,6 +8,9 @@
 namespace Engine {
 namespace {
 
+/// More than the outline's shader swells a mesh by, as a part of half the view's height.
+constexpr float kOutlineReach = 0.02f;
+
 /// From here on, things are drawn back to front.
 constexpr int kFirstSortedQueue = 2500;
 
@@ -72,10 +75,12 @@ Painter::Painter(Graphics::Counts& counts, Batches batches) : counts_(counts), b
     }
 }
 
-void Painter::Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows) {
+void Painter::Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows,
+                    std::span<const Rect> unseen) {
     pass_ = {pass_.number + 1, view, light ? light->GetLighting() : Lighting(), pixels.Size()};
     area_ = pixels;
     frustum_ = Frustum(view.worldToClip);
+    unseen_ = unseen;
     shadowHeight_.reset();
     if (withShadows && light && light->castsShadows) shadowHeight_ = light->shadowHeight;
     items_.clear();
@@ -88,7 +93,25 @@ void Painter::Add(const Renderer& renderer) {
     if (shadowHeight_ && renderer.shadows == ShadowMode::On) renderer.SubmitShadow(*this);
     adding_ = &renderer;
     addingBounds_ = renderer.WorldBounds();
-    if (frustum_.Intersects(addingBounds_) && FindScissor(renderer)) renderer.Submit(*this);
+    if (frustum_.Intersects(addingBounds_) && !IsUnseen(addingBounds_) && FindScissor(renderer)) {
+        renderer.Submit(*this);
+    }
+}
+
+// Software drawing would sort each of its triangles and test each of its pixels against the depth.
+bool Painter::IsUnseen(const Bounds& bounds) const {
+    if (unseen_.empty()) return false;
+    const std::optional<Rect> footprint = Footprint(bounds.Corners(), pass_.view.worldToClip);
+    if (!footprint) return false;
+    const Vec2 reach(kOutlineReach * area_.Size().y / 2);
+    const Rect pixels{ToPixels(footprint->min) - reach, ToPixels(footprint->max) + reach};
+    return std::ranges::any_of(unseen_, [&](const Rect& unseen) {
+        return unseen.Contains(pixels.min) && unseen.Contains(pixels.max);
+    });
+}
+
+Vec2 Painter::ToPixels(const Vec2& at) const {
+    return area_.min + (at + 1.0f) * 0.5f * area_.Size();
 }
 
 bool Painter::FindScissor(const Renderer& renderer) {
@@ -101,10 +124,7 @@ bool Painter::FindScissor(const Renderer& renderer) {
     if (!shown) return true;
     if (!(shown->Size().x > 0 && shown->Size().y > 0)) return false;
     // Every pixel that the outline touches, so that the edges of the openings are filled.
-    const auto toPixels = [&](const Vec2& at) {
-        return area_.min + (at + 1.0f) * 0.5f * area_.Size();
-    };
-    addingScissor_ = Rect{glm::floor(toPixels(shown->min)), glm::ceil(toPixels(shown->max))};
+    addingScissor_ = Rect{glm::floor(ToPixels(shown->min)), glm::ceil(ToPixels(shown->max))};
     return true;
 }
 

@@ -18,9 +18,11 @@ public:
 
     Painter(Graphics::Counts& counts, Batches batches);
 
-    /// Starts a view of the pixels that will be the viewport. The light may be null.
-    void Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows);
-    /// Takes the renderer, unless it is out of view, and its shadow.
+    /// Starts a view of the pixels that will be the viewport, of which nothing will show in the
+    /// `unseen` ones. The light may be null.
+    void Begin(const View& view, const Rect& pixels, const Light* light, bool withShadows,
+               std::span<const Rect> unseen = {});
+    /// Takes the renderer, unless it would not show, and its shadow.
     void Add(const Renderer& renderer);
     /// Draws it all into the bound framebuffer and viewport.
     void Finish();
@@ -62,6 +64,10 @@ private:
 
     /// Keeps the renderer being added to where it can show; false if that is nowhere.
     bool FindScissor(const Renderer& renderer);
+    /// Whether the box, and any outline round what is in it, would fall wholly in unseen pixels.
+    bool IsUnseen(const Bounds& bounds) const;
+    /// From -1 to 1 across the view.
+    Vec2 ToPixels(const Vec2& at) const;
     void Enqueue(Item item, int sortingOrder, const Bounds& bounds);
     void DrawOutlines();
     void Draw(const Item& item, const Material& material, const MeshBuffers& buffers);
@@ -77,6 +83,7 @@ private:
     ShaderProgram::Pass pass_;
     Rect area_;
     Frustum frustum_;
+    std::span<const Rect> unseen_;
     std::optional<float> shadowHeight_;
     const Renderer* adding_ = nullptr;
     Bounds addingBounds_;

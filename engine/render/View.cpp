@@ -1,6 +1,13 @@
 #include "engine/render/View.h"
 
+#include <limits>
+
 namespace Engine {
+namespace {
+
+constexpr float kNearestDepth = 1e-4f;
+
+}  // namespace
 
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
@@ -16,6 +23,19 @@ bool Frustum::Intersects(const Bounds& bounds) const {
     return std::ranges::all_of(planes_, [&](const Vec4& plane) {
         return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
+}
+
+std::optional<Rect> Footprint(std::span<const Vec3> points, const Mat4& toClip) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Rect footprint{Vec2(kFar), Vec2(-kFar)};
+    for (const Vec3& point : points) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (!(clip.w > kNearestDepth)) return std::nullopt;
+        const Vec2 at = Vec2(clip) / clip.w;
+        footprint.min = glm::min(footprint.min, at);
+        footprint.max = glm::max(footprint.max, at);
+    }
+    return footprint;
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "engine/core/Math.h"
 
@@ -18,6 +20,10 @@ public:
 private:
     std::array<Vec4, 6> planes_;
 };
+
+/// The rectangle round the points on the screen, from -1 to 1 across the view where it is in it.
+/// Null when a point is too near the viewer's plane, or behind it, to have a steady place there.
+std::optional<Rect> Footprint(std::span<const Vec3> points, const Mat4& toClip);
 
 /// A camera at one moment, in the world.
 struct View {

@@ -167,6 +167,36 @@ TEST_F(CanvasPixels, WhatAnOpaquePanelHidesIsLeftOutAndNothingThatShows) {
     EXPECT_THAT(Pixel(320, 230), IsColor(Color{0.47f, 0, 0}));
 }
 
+// A thing of the scene that an opaque panel hides wholly, with room for an outline round it, is not
+// even drawn. The panel covers 160 to 480 pixels across, and the thing is 40 pixels wide.
+TEST_F(CanvasPixels, WhatAPanelHidesWhollyIsNotDrawn) {
+    screenWidth = 640;
+    screenHeight = 360;
+    Restart();
+    const struct {
+        float x;
+        float panelAlpha;
+        bool drawn;
+    } cases[] = {{0, 1, false}, {5, 1, false}, {7, 1, true}, {9, 1, true}, {0, 0.99f, true}};
+    for (const auto& thing : cases) {
+        SCOPED_TRACE(fmt::format("at {} behind a panel of alpha {}", thing.x, thing.panelAlpha));
+        LoadObjects(fmt::format(R"(
+            {{"name": "Eye", "position": [0, 0, -10], "components": [
+              {{"type": "Camera", "orthographic": true, "orthographicSize": 9}}]}},
+            {{"name": "Thing", "position": [{}, 0, 0], "components": [
+              {{"type": "SpriteRenderer", "size": 2, "color": "#F00"}}]}},
+            {{"name": "Canvas", "components": [{{"type": "Canvas"}}], "children": [
+              {{"name": "Panel", "rect": {{"size": [960, 540]}},
+                "components": [{{"type": "Image", "color": [1, 1, 1, {}]}}]}}]}})",
+                                thing.x, thing.panelAlpha));
+        Step(2);
+        const int with = Service<Graphics>().counts.triangles;
+        Find("Thing").SetActive(false);
+        Step();
+        EXPECT_EQ(Service<Graphics>().counts.triangles != with, thing.drawn);
+    }
+}
+
 TEST_F(CanvasPixels, ADamagedSpriteIsNamedOnceAndTheRestIsDrawn) {
     WriteAsset("cut.png", Service<Assets>().Read("sprites/skins/skin1.png").erase(100, 100));
     ShowImage(R"("sprite": "cut.png"}, {"type": "Image", "color": "#F00")");
