@@ -16,6 +16,7 @@ find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(TinyGLTF REQUIRED)
 find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile ogg)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
@@ -24,4 +25,4 @@ add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_HEADERS})
 target_link_libraries(platform_libraries INTERFACE
     SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf PkgConfig::VORBIS TinyGLTF::TinyGLTF
-    CURL::libcurl PkgConfig::GLES PkgConfig::BULLET Recast Detour)
+    CURL::libcurl ZLIB::ZLIB PkgConfig::GLES PkgConfig::BULLET Recast Detour)

@@ -352,4 +352,25 @@ TEST_F(Drawing, ATargetReadsBackUprightThroughAPng) {
     EXPECT_EQ(picture.At(16, 15), kBlack);
 }
 
+// Rows are stored as differences from the left, which wrap round below 0.
+TEST(Png, KeepsEveryByteOfOpaqueAndSeeThroughPictures) {
+    const auto picture = [](int width, int height, std::uint8_t alpha) {
+        Bitmap bitmap{width, height, {}};
+        for (int i = 0; i < width * height; ++i) {
+            const auto byte = [&](int step) { return static_cast<std::uint8_t>(i * step % 256); };
+            bitmap.pixels.insert(bitmap.pixels.end(), {byte(97), byte(211), byte(255), alpha});
+        }
+        return bitmap;
+    };
+    for (const Bitmap& original :
+         {picture(7, 5, 255), picture(1, 9, 255), picture(6, 2, 128), picture(1, 1, 0)}) {
+        SCOPED_TRACE(
+            fmt::format("{}x{} of alpha {}", original.width, original.height, original.pixels[3]));
+        const Bitmap copy = Bitmap::Decode(original.EncodePng(), "copy");
+        EXPECT_EQ(copy.width, original.width);
+        EXPECT_EQ(copy.height, original.height);
+        EXPECT_EQ(copy.pixels, original.pixels);
+    }
+}
+
 }  // namespace
