@@ -1,11 +1,13 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Json.h"
 
@@ -18,6 +20,9 @@ constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr std::string_view kPngMark = kPngSignature.substr(0, 4);
 constexpr std::string_view kJpegMark = "\xFF\xD8";
 constexpr size_t kPngSizeOffset = 16;
+/// Smaller vector pictures are drawn whole: a band costs a thread and a parse of its own.
+constexpr int kLeastBandedPixels = 512 * 512;
+constexpr int kLeastBandRows = 64;
 /// Each row of a PNG starts with how it is told from the one above: this one gives each byte as
 /// the difference from that of the pixel on its left.
 constexpr std::uint8_t kFromTheLeft = 1;
@@ -47,13 +52,22 @@ Vec2 PngSize(std::string_view bytes) {
     return {SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1])};
 }
 
+/// Where the attribute's name starts in the tag; npos when it has none.
+size_t FindAttribute(std::string_view tag, std::string_view attribute) {
+    for (size_t at = tag.find(attribute); at != std::string::npos;
+         at = tag.find(attribute, at + 1)) {
+        const size_t equals = at + attribute.size();
+        if (at > 0 && SDL_isspace(tag[at - 1]) && equals < tag.size() && tag[equals] == '=') {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
 /// One of the numbers in an attribute of a tag; 0 when it is missing.
 float NumberIn(const std::string& tag, const std::string& attribute, int index = 0) {
-    size_t at = 0;
-    do {
-        at = tag.find(attribute + "=", at + 1);
-        if (at == std::string::npos) return 0;
-    } while (!SDL_isspace(tag[at - 1]));
+    const size_t at = FindAttribute(tag, attribute);
+    if (at == std::string::npos) return 0;
     const char* text = tag.c_str() + at + attribute.size() + 1;
     float number = 0;
     for (int i = 0; i <= index; ++i) {
@@ -70,6 +84,112 @@ Vec2 SvgSize(std::string_view bytes) {
     const std::string tag(bytes.substr(start, bytes.find('>', start) - start));
     const Vec2 size{NumberIn(tag, "width"), NumberIn(tag, "height")};
     return size.x > 0 ? size : Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3));
+}
+
+/// Takes the attribute out of the tag, if it has it with a value in quotes.
+void EraseAttribute(std::string& tag, std::string_view attribute) {
+    const size_t at = FindAttribute(tag, attribute);
+    const size_t quote = at + attribute.size() + 1;
+    if (at == std::string::npos || quote >= tag.size()) return;
+    const size_t end = tag.find(tag[quote], quote + 1);
+    if (end != std::string::npos) tag.erase(at, end + 1 - at);
+}
+
+/// Whether a length is a share of the view, which a band changes: one written with "%", or the end
+/// of a gradient left to its default.
+bool TakesShareOfView(std::string_view bytes) {
+    if (bytes.find('%') != std::string_view::npos) return true;
+    const std::pair<std::string_view, std::vector<std::string_view>> gradients[] = {
+        {"<linearGradient", {"x1", "y1", "x2", "y2"}}, {"<radialGradient", {"cx", "cy", "r"}}};
+    for (const auto& [name, ends] : gradients) {
+        for (size_t at = bytes.find(name); at != std::string_view::npos;
+             at = bytes.find(name, at + 1)) {
+            const std::string_view tag = bytes.substr(at, bytes.find('>', at) - at);
+            const auto given = [&](std::string_view end) {
+                return FindAttribute(tag, end) != std::string::npos;
+            };
+            if (!std::ranges::all_of(ends, given)) return true;
+        }
+    }
+    return false;
+}
+
+Bitmap FromSurface(SDL_Surface* decoded, const std::string& name) {
+    if (!decoded) Fail(name, SDL_GetError());
+    if (std::max(decoded->w, decoded->h) > Bitmap::kLargestSide) Fail(name, "no usable size");
+    const SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0),
+                              SDL_FreeSurface);
+    if (!rgba || !rgba->pixels) Fail(name, SDL_GetError());
+    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
+    return {rgba->w, rgba->h, {first, first + rgba->pitch * rgba->h}};
+}
+
+Bitmap DrawSvg(std::string_view bytes, const std::string& name, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SurfacePointer decoded(IMG_LoadSizedSVG_RW(stream, width, height), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return FromSurface(decoded.get(), name);
+}
+
+/// The rasteriser's time grows with the area of each shape, so a large picture is drawn in bands
+/// side by side. Each band is the picture with its view moved down and cut short, at the same
+/// scale, so that its rows are drawn as they are in the whole. Null where the picture is too small
+/// for it, where its scale is set by the height, which a band could not keep to the last bit, or
+/// where a length is a share of the view.
+std::optional<Bitmap> DrawSvgInBands(std::string_view bytes, const std::string& name, int width,
+                                     int height) {
+    const size_t start = bytes.find("<svg");
+    const size_t end = bytes.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    std::string tag(bytes.substr(start, end - start));
+    const Vec2 size = SvgSize(bytes);
+    if (TakesShareOfView(bytes) || !(size.x > 0 && size.y > 0)) return std::nullopt;
+    Rect viewBox{{NumberIn(tag, "viewBox"), NumberIn(tag, "viewBox", 1)}, {}};
+    viewBox.max = viewBox.min + Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3));
+    if (!(viewBox.Size().x > 0 && viewBox.Size().y > 0)) viewBox = {{}, size};
+    // The reader fits the picture to the width, or else to the height, and to the native size when
+    // given neither; a band keeps the scale to the bit only where the width or nothing sets it.
+    if (height > 0 && !(width > 0 && width / size.x <= height / size.y)) return std::nullopt;
+    const float scale = width > 0 ? static_cast<float>(width) / size.x : 1.0f;
+    const int across = static_cast<int>(std::ceil(size.x * scale));
+    const int rows = static_cast<int>(std::ceil(size.y * scale));
+    const int bands = std::min(
+        {static_cast<int>(std::thread::hardware_concurrency()), rows / kLeastBandRows, 16});
+    if (across * rows < kLeastBandedPixels || bands < 2) return std::nullopt;
+
+    for (const char* attribute : {"width", "height", "viewBox"}) EraseAttribute(tag, attribute);
+    const float viewPerUnit = viewBox.Size().y / size.y;
+    const auto band = [&](int first, int last) {
+        const float unitsHigh = static_cast<float>(last - first) / scale;
+        std::string moved(bytes.substr(0, start));
+        moved += fmt::format(
+            R"({} width="{:.9g}" height="{:.9g}" viewBox="{:.9g} {:.9g} {:.9g} {:.9g}")", tag,
+            size.x, unitsHigh, viewBox.min.x,
+            viewBox.min.y + static_cast<float>(first) / scale * viewPerUnit, viewBox.Size().x,
+            unitsHigh * viewPerUnit);
+        moved += bytes.substr(end);
+        // With a row to spare in the height, the width sets the scale as it does for the whole.
+        return DrawSvg(moved, name, width, width > 0 ? last - first + 1 : 0);
+    };
+    std::vector<std::future<Bitmap>> drawing;
+    for (int i = 1; i < bands; ++i) {
+        drawing.push_back(
+            DecodeAside([&, i] { return band(rows * i / bands, rows * (i + 1) / bands); }));
+    }
+    Bitmap whole = band(0, rows / bands);
+    whole.pixels.resize(static_cast<size_t>(across) * rows * 4);
+    for (int i = 1; i < bands; ++i) {
+        const Bitmap part = drawing[i - 1].get();
+        const int first = rows * i / bands;
+        const int count = rows * (i + 1) / bands - first;
+        if (part.width != across || part.height < count || whole.width != across) {
+            return std::nullopt;
+        }
+        std::copy_n(part.pixels.begin(), static_cast<size_t>(across) * count * 4,
+                    whole.pixels.begin() + static_cast<std::ptrdiff_t>(across) * first * 4);
+    }
+    whole.height = rows;
+    return whole;
 }
 
 /// The reader of vector pictures would draw what it understands of a torn one, and say nothing.
@@ -96,22 +216,18 @@ Bitmap Bitmap::Decode(std::string_view bytes, const std::string& name, int width
     // This refuses a size that would exhaust the memory.
     if (!isJpeg) NativeSize(bytes, name);
 
+    if (!isJpeg && !bytes.starts_with(kPngMark)) {
+        width = std::clamp(width, 0, kLargestSide);
+        height = std::clamp(height, 0, kLargestSide);
+        if (std::optional<Bitmap> banded = DrawSvgInBands(bytes, name, width, height)) {
+            return *std::move(banded);
+        }
+        return DrawSvg(bytes, name, width, height);
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SurfacePointer decoded(
-        isJpeg || bytes.starts_with(kPngMark)
-            ? IMG_Load_RW(stream, 0)
-            : IMG_LoadSizedSVG_RW(stream, std::clamp(width, 0, kLargestSide),
-                                  std::clamp(height, 0, kLargestSide)),
-        SDL_FreeSurface);
+    const SurfacePointer decoded(IMG_Load_RW(stream, 0), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (!decoded) Fail(name, SDL_GetError());
-    if (std::max(decoded->w, decoded->h) > kLargestSide) Fail(name, "no usable size");
-    const SurfacePointer rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                              SDL_FreeSurface);
-    if (!rgba || !rgba->pixels) Fail(name, SDL_GetError());
-
-    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-    return {rgba->w, rgba->h, {first, first + rgba->pitch * rgba->h}};
+    return FromSurface(decoded.get(), name);
 }
 
 Color Bitmap::At(int x, int y) const {

@@ -352,6 +352,39 @@ TEST_F(Drawing, ATargetReadsBackUprightThroughAPng) {
     EXPECT_EQ(picture.At(16, 15), kBlack);
 }
 
+// A large vector picture is drawn in bands side by side; no seam or shift may show where they meet.
+// A gradient that reaches a share of the view is drawn whole.
+TEST(Svg, ALargePictureIsDrawnWithoutSeams) {
+    constexpr std::string_view kPicture =
+        R"svg(<svg width="600" height="900" viewBox="100 0 200 300">
+        <defs><linearGradient id="fall" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{}">
+          <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
+        <rect x="100" width="100" height="300" fill="url(#fall)"/>
+        <circle cx="250" cy="150" r="40" fill="#f00"/></svg>)svg";
+    for (const char* fall : {"300", "100%"}) {
+        for (const int width : {0, 900}) {
+            SCOPED_TRACE(fmt::format("{} wide, falling to {}", width, fall));
+            const Bitmap picture = Bitmap::Decode(fmt::format(kPicture, fall), "large", width,
+                                                  width > 0 ? width * 3 / 2 + 1 : 0);
+            const float scale = width == 0 ? 1 : width / 600.0f;
+            ASSERT_EQ(picture.width, RoundToInt(600 * scale));
+            ASSERT_EQ(picture.height, RoundToInt(900 * scale));
+            for (int y = 1; y < picture.height; ++y) {
+                const int step = picture.Pixel(10, y)[0] - picture.Pixel(10, y - 1)[0];
+                ASSERT_TRUE(step >= 0 && step <= 2) << "a step of " << step << " above row " << y;
+                // How wide the circle, right of the gradient, should be through the row's middle.
+                const float off = (static_cast<float>(y) + 0.5f - 450 * scale) / (120 * scale);
+                if (std::abs(off) > 0.9f) continue;
+                int red = 0;
+                for (int x = picture.width / 2; x < picture.width; ++x) {
+                    red += picture.Pixel(x, y)[3] > 127;
+                }
+                EXPECT_NEAR(red, 240 * scale * std::sqrt(1 - off * off), 1.5) << "row " << y;
+            }
+        }
+    }
+}
+
 // Rows are stored as differences from the left, which wrap round below 0.
 TEST(Png, KeepsEveryByteOfOpaqueAndSeeThroughPictures) {
     const auto picture = [](int width, int height, std::uint8_t alpha) {
