@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <thread>
 
 #include "engine/core/Json.h"
@@ -26,6 +27,8 @@ constexpr int kLeastBandRows = 64;
 /// Each row of a PNG starts with how it is told from the one above: this one gives each byte as
 /// the difference from that of the pixel on its left.
 constexpr std::uint8_t kFromTheLeft = 1;
+/// A photo is packed in pieces side by side; a piece smaller than this would pack less well.
+constexpr size_t kLeastPackedPiece = 1 << 20;
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
@@ -38,6 +41,53 @@ void AppendChunk(std::string& file, std::string_view type, std::string_view data
     const auto* checked = reinterpret_cast<const Bytef*>(file.data() + start);
     AppendBigEndian(file, static_cast<std::uint32_t>(
                               crc32(0, checked, static_cast<uInt>(file.size() - start))));
+}
+
+/// One piece of a stream of zlib's, without its header: all but the last end on a whole byte and
+/// leave the stream open, so that the pieces follow one another.
+std::string PackedPiece(std::span<const std::uint8_t> bytes, bool last) {
+    z_stream stream{};
+    constexpr int kWithoutHeader = -15;
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kWithoutHeader, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::runtime_error("cannot make a PNG: zlib would not start");
+    }
+    // Room for the empty block that ends a piece on a whole byte.
+    constexpr uLong kFlush = 16;
+    std::string packed(deflateBound(&stream, static_cast<uLong>(bytes.size())) + kFlush, '\0');
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    packed.resize(packed.size() - stream.avail_out);
+    deflateEnd(&stream);
+    if (result != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) {
+        throw std::runtime_error("cannot make a PNG: the pixels could not be packed");
+    }
+    return packed;
+}
+
+/// The bytes as a stream of zlib's, packed in pieces side by side.
+std::string Packed(std::span<const std::uint8_t> bytes) {
+    const size_t pieces = std::clamp<size_t>(bytes.size() / kLeastPackedPiece, 1,
+                                             std::max(std::thread::hardware_concurrency(), 1u));
+    const auto piece = [&](size_t index) {
+        const size_t from = bytes.size() * index / pieces;
+        const size_t to = bytes.size() * (index + 1) / pieces;
+        return PackedPiece(bytes.subspan(from, to - from), index + 1 == pieces);
+    };
+    std::vector<std::future<std::string>> packing;
+    for (size_t index = 1; index < pieces; ++index) {
+        packing.push_back(std::async(std::launch::async, piece, index));
+    }
+    // A window of 32 KiB, the fastest packing, and its check.
+    std::string stream = "\x78\x01";
+    stream += piece(0);
+    for (std::future<std::string>& packed : packing) stream += packed.get();
+    AppendBigEndian(stream, static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes.data(),
+                                                               static_cast<uInt>(bytes.size()))));
+    return stream;
 }
 
 [[noreturn]] void Fail(const std::string& name, const std::string& problem) {
@@ -260,9 +310,8 @@ void Bitmap::HalveInto(Bitmap& half) const {
     }
 }
 
-// A photo is taken while the game waits, so the rows are packed as fast as zlib can. A drawn view
-// is smooth, and its differences from the left still pack well: against zlib's usual effort, a
-// photo takes a fifth of the time and half as much room again.
+// A photo is taken while the game waits, so the rows are packed as fast as zlib can, in pieces side
+// by side. A drawn view is smooth, and its differences from the left still pack well.
 std::string Bitmap::EncodePng() const {
     // An opaque picture is stored without its alpha.
     bool opaque = true;
@@ -280,14 +329,7 @@ std::string Bitmap::EncodePng() const {
             }
         }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(),
-                  static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
-        throw std::runtime_error("cannot make a PNG: the pixels could not be packed");
-    }
-    packed.resize(packedSize);
-
+    const std::string packed = Packed(rows);
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(width));
     AppendBigEndian(header, static_cast<std::uint32_t>(height));

@@ -385,7 +385,8 @@ TEST(Svg, ALargePictureIsDrawnWithoutSeams) {
     }
 }
 
-// Rows are stored as differences from the left, which wrap round below 0.
+// Rows are stored as differences from the left, which wrap round below 0, and a large picture is
+// packed in pieces.
 TEST(Png, KeepsEveryByteOfOpaqueAndSeeThroughPictures) {
     const auto picture = [](int width, int height, std::uint8_t alpha) {
         Bitmap bitmap{width, height, {}};
@@ -395,8 +396,8 @@ TEST(Png, KeepsEveryByteOfOpaqueAndSeeThroughPictures) {
         }
         return bitmap;
     };
-    for (const Bitmap& original :
-         {picture(7, 5, 255), picture(1, 9, 255), picture(6, 2, 128), picture(1, 1, 0)}) {
+    for (const Bitmap& original : {picture(7, 5, 255), picture(1, 9, 255), picture(6, 2, 128),
+                                   picture(1, 1, 0), picture(1000, 800, 255)}) {
         SCOPED_TRACE(
             fmt::format("{}x{} of alpha {}", original.width, original.height, original.pixels[3]));
         const Bitmap copy = Bitmap::Decode(original.EncodePng(), "copy");
