@@ -24,6 +24,10 @@ constexpr size_t kPngSizeOffset = 16;
 /// Smaller vector pictures are drawn whole: a band costs a thread and a parse of its own.
 constexpr int kLeastBandedPixels = 512 * 512;
 constexpr int kLeastBandRows = 64;
+/// Each thread takes a heap of its own, which keeps what is freed in it: after a hundred scenes the
+/// process had held 15 MB more at its peak with four bands, and 50 MB more with fourteen. A
+/// picture is packed in as many pieces at the most.
+constexpr int kMostBands = 2;
 /// Each row of a PNG starts with how it is told from the one above: this one gives each byte as
 /// the difference from that of the pixel on its left.
 constexpr std::uint8_t kFromTheLeft = 1;
@@ -70,8 +74,9 @@ std::string PackedPiece(std::span<const std::uint8_t> bytes, bool last) {
 
 /// The bytes as a stream of zlib's, packed in pieces side by side.
 std::string Packed(std::span<const std::uint8_t> bytes) {
-    const size_t pieces = std::clamp<size_t>(bytes.size() / kLeastPackedPiece, 1,
-                                             std::max(std::thread::hardware_concurrency(), 1u));
+    const size_t pieces =
+        std::clamp<size_t>(bytes.size() / kLeastPackedPiece, 1,
+                           std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostBands));
     const auto piece = [&](size_t index) {
         const size_t from = bytes.size() * index / pieces;
         const size_t to = bytes.size() * (index + 1) / pieces;
@@ -204,7 +209,7 @@ std::optional<Bitmap> DrawSvgInBands(std::string_view bytes, const std::string& 
     const int across = static_cast<int>(std::ceil(size.x * scale));
     const int rows = static_cast<int>(std::ceil(size.y * scale));
     const int bands = std::min(
-        {static_cast<int>(std::thread::hardware_concurrency()), rows / kLeastBandRows, 16});
+        {static_cast<int>(std::thread::hardware_concurrency()), rows / kLeastBandRows, kMostBands});
     if (across * rows < kLeastBandedPixels || bands < 2) return std::nullopt;
 
     for (const char* attribute : {"width", "height", "viewBox"}) EraseAttribute(tag, attribute);
