@@ -24,15 +24,51 @@ constexpr size_t kPngSizeOffset = 16;
 /// Smaller vector pictures are drawn whole: a band costs a thread and a parse of its own.
 constexpr int kLeastBandedPixels = 512 * 512;
 constexpr int kLeastBandRows = 64;
-/// Each thread takes a heap of its own, which keeps what is freed in it: after a hundred scenes the
-/// process had held 15 MB more at its peak with four bands, and 50 MB more with fourteen. A
-/// picture is packed in as many pieces at the most.
-constexpr int kMostBands = 2;
+/// A large picture is drawn or packed in parts side by side, but each thread takes a heap of its
+/// own, which keeps what is freed in it: after a hundred scenes the process had held 15 MB more at
+/// its peak with four parts, and 50 MB more with fourteen.
+constexpr int kMostParts = 2;
 /// Each row of a PNG starts with how it is told from the one above: this one gives each byte as
 /// the difference from that of the pixel on its left.
 constexpr std::uint8_t kFromTheLeft = 1;
 /// A photo is packed in pieces side by side; a piece smaller than this would pack less well.
 constexpr size_t kLeastPackedPiece = 1 << 20;
+
+/// Runs the work on a thread of its own. SDL keeps a complaint, such as that about a damaged
+/// picture, in storage of the thread's own, which it frees by itself only for the threads that it
+/// starts.
+template <class Work>
+auto Aside(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)] {
+        struct Cleanup {
+            Cleanup() = default;
+            Cleanup(const Cleanup&) = delete;
+            Cleanup& operator=(const Cleanup&) = delete;
+            ~Cleanup() { SDL_TLSCleanup(); }
+        } const cleanup;
+        return work();
+    });
+}
+
+/// How many parts to split work into that would take `most` at the most.
+int PartsFor(size_t most) {
+    const size_t threads = std::thread::hardware_concurrency();
+    return static_cast<int>(std::max<size_t>(std::min({threads, most, size_t{kMostParts}}), 1));
+}
+
+/// The results of `work(0)` to `work(parts - 1)`, done side by side, the first on this thread.
+template <class Work>
+auto InParts(int parts, const Work& work) {
+    using Result = decltype(work(0));
+    std::vector<std::future<Result>> others;
+    for (int part = 1; part < parts; ++part) {
+        others.push_back(Aside([&work, part] { return work(part); }));
+    }
+    std::vector<Result> results;
+    results.push_back(work(0));
+    for (std::future<Result>& other : others) results.push_back(other.get());
+    return results;
+}
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
@@ -74,22 +110,15 @@ std::string PackedPiece(std::span<const std::uint8_t> bytes, bool last) {
 
 /// The bytes as a stream of zlib's, packed in pieces side by side.
 std::string Packed(std::span<const std::uint8_t> bytes) {
-    const size_t pieces =
-        std::clamp<size_t>(bytes.size() / kLeastPackedPiece, 1,
-                           std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostBands));
-    const auto piece = [&](size_t index) {
+    const int pieces = PartsFor(bytes.size() / kLeastPackedPiece);
+    const auto piece = [&](int index) {
         const size_t from = bytes.size() * index / pieces;
         const size_t to = bytes.size() * (index + 1) / pieces;
         return PackedPiece(bytes.subspan(from, to - from), index + 1 == pieces);
     };
-    std::vector<std::future<std::string>> packing;
-    for (size_t index = 1; index < pieces; ++index) {
-        packing.push_back(std::async(std::launch::async, piece, index));
-    }
     // A window of 32 KiB, the fastest packing, and its check.
     std::string stream = "\x78\x01";
-    stream += piece(0);
-    for (std::future<std::string>& packed : packing) stream += packed.get();
+    for (const std::string& packed : InParts(pieces, piece)) stream += packed;
     AppendBigEndian(stream, static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), bytes.data(),
                                                                static_cast<uInt>(bytes.size()))));
     return stream;
@@ -198,7 +227,7 @@ std::optional<Bitmap> DrawSvgInBands(std::string_view bytes, const std::string& 
     if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
     std::string tag(bytes.substr(start, end - start));
     const Vec2 size = SvgSize(bytes);
-    if (TakesShareOfView(bytes) || !(size.x > 0 && size.y > 0)) return std::nullopt;
+    if (!(size.x > 0 && size.y > 0)) return std::nullopt;
     Rect viewBox{{NumberIn(tag, "viewBox"), NumberIn(tag, "viewBox", 1)}, {}};
     viewBox.max = viewBox.min + Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3));
     if (!(viewBox.Size().x > 0 && viewBox.Size().y > 0)) viewBox = {{}, size};
@@ -208,13 +237,17 @@ std::optional<Bitmap> DrawSvgInBands(std::string_view bytes, const std::string& 
     const float scale = width > 0 ? static_cast<float>(width) / size.x : 1.0f;
     const int across = static_cast<int>(std::ceil(size.x * scale));
     const int rows = static_cast<int>(std::ceil(size.y * scale));
-    const int bands = std::min(
-        {static_cast<int>(std::thread::hardware_concurrency()), rows / kLeastBandRows, kMostBands});
-    if (across * rows < kLeastBandedPixels || bands < 2) return std::nullopt;
+    const int bands = PartsFor(static_cast<size_t>(rows / kLeastBandRows));
+    if (across * rows < kLeastBandedPixels || bands < 2 || TakesShareOfView(bytes)) {
+        return std::nullopt;
+    }
 
     for (const char* attribute : {"width", "height", "viewBox"}) EraseAttribute(tag, attribute);
     const float viewPerUnit = viewBox.Size().y / size.y;
-    const auto band = [&](int first, int last) {
+    const auto firstRow = [&](int band) { return rows * band / bands; };
+    const auto draw = [&](int band) {
+        const int first = firstRow(band);
+        const int last = firstRow(band + 1);
         const float unitsHigh = static_cast<float>(last - first) / scale;
         std::string moved(bytes.substr(0, start));
         moved += fmt::format(
@@ -226,24 +259,15 @@ std::optional<Bitmap> DrawSvgInBands(std::string_view bytes, const std::string& 
         // With a row to spare in the height, the width sets the scale as it does for the whole.
         return DrawSvg(moved, name, width, width > 0 ? last - first + 1 : 0);
     };
-    std::vector<std::future<Bitmap>> drawing;
-    for (int i = 1; i < bands; ++i) {
-        drawing.push_back(
-            DecodeAside([&, i] { return band(rows * i / bands, rows * (i + 1) / bands); }));
+    const std::vector<Bitmap> drawn = InParts(bands, draw);
+    Bitmap whole{across, rows, {}};
+    for (int band = 0; band < bands; ++band) {
+        const int count = firstRow(band + 1) - firstRow(band);
+        const Bitmap& part = drawn[band];
+        if (part.width != across || part.height < count) return std::nullopt;
+        whole.pixels.insert(whole.pixels.end(), part.pixels.begin(),
+                            part.pixels.begin() + static_cast<std::ptrdiff_t>(across) * count * 4);
     }
-    Bitmap whole = band(0, rows / bands);
-    whole.pixels.resize(static_cast<size_t>(across) * rows * 4);
-    for (int i = 1; i < bands; ++i) {
-        const Bitmap part = drawing[i - 1].get();
-        const int first = rows * i / bands;
-        const int count = rows * (i + 1) / bands - first;
-        if (part.width != across || part.height < count || whole.width != across) {
-            return std::nullopt;
-        }
-        std::copy_n(part.pixels.begin(), static_cast<size_t>(across) * count * 4,
-                    whole.pixels.begin() + static_cast<std::ptrdiff_t>(across) * first * 4);
-    }
-    whole.height = rows;
     return whole;
 }
 
@@ -349,17 +373,7 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::future<Bitmap> DecodeAside(std::function<Bitmap()> decoding) {
-    return std::async(std::launch::async, [decoding = std::move(decoding)] {
-        // SDL keeps a complaint, such as that about a damaged picture, in storage of the thread's
-        // own, which it frees by itself only for the threads that it starts.
-        struct Cleanup {
-            Cleanup() = default;
-            Cleanup(const Cleanup&) = delete;
-            Cleanup& operator=(const Cleanup&) = delete;
-            ~Cleanup() { SDL_TLSCleanup(); }
-        } const cleanup;
-        return decoding();
-    });
+    return Aside(std::move(decoding));
 }
 
 }  // namespace Engine
