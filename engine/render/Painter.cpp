@@ -192,11 +192,11 @@ void Painter::Enqueue(Item item, int sortingOrder, const Bounds& bounds) {
     if (item.part.count == 0 || !item.material->shader) return;
     item.blending = item.material->GetBlending();
     const View& view = pass_.view;
-    // Solid things go near to far and small to large, so that a room's shell fills only the gaps.
+    // Solid things go by their nearest point, so that what hides others is filled first and the
+    // driver leaves the hidden pixels unshaded.
     const float distance =
         item.blending.queue < kFirstSortedQueue
-            ? glm::distance(bounds.ClosestPoint(view.position), view.position) +
-                  glm::length(bounds.Size())
+            ? glm::distance(bounds.ClosestPoint(view.position), view.position)
             : glm::dot(view.position - bounds.Center(), -view.Towards(bounds.Center()));
     if (std::isnan(distance)) return;
     turns_.push_back({item.blending.queue, sortingOrder, distance, items_.size()});
