@@ -192,8 +192,8 @@ void Painter::Enqueue(Item item, int sortingOrder, const Bounds& bounds) {
     if (item.part.count == 0 || !item.material->shader) return;
     item.blending = item.material->GetBlending();
     const View& view = pass_.view;
-    // Solid things go by their nearest point, so that what hides others is filled first and the
-    // driver leaves the hidden pixels unshaded.
+    // Solid things go by their nearest point, so that what hides others is mostly filled before
+    // what it hides, whose pixels then fail the depth test.
     const float distance =
         item.blending.queue < kFirstSortedQueue
             ? glm::distance(bounds.ClosestPoint(view.position), view.position)
