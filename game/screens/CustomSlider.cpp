@@ -20,7 +20,11 @@ void CustomSlider::Describe(TypeBuilder<CustomSlider>& type) {
 }
 
 void CustomSlider::OnStarted() {
-    InitFromSensitivities(Saved().verticalSensitivity, Saved().horizontalSensitivity);
+    // Only shows where the saved pair lies. The two sensitivities need not sit at one point of
+    // the slider, as the defaults do not, and writing that point back would change how fast the
+    // player turns without a touch.
+    value = ValueOf(Saved().verticalSensitivity, Saved().horizontalSensitivity);
+    UpdateVisuals();
 }
 
 float CustomSlider::minX() const {
@@ -31,10 +35,14 @@ float CustomSlider::maxX() const {
     return background->LocalRect().max.x;
 }
 
+float CustomSlider::ValueOf(float vertical, float horizontal) const {
+    return (InverseLerp(verticalRange.x, verticalRange.y, vertical) +
+            InverseLerp(horizontalRange.x, horizontalRange.y, horizontal)) /
+           2;
+}
+
 void CustomSlider::InitFromSensitivities(float vertical, float horizontal) {
-    SetValue((InverseLerp(verticalRange.x, verticalRange.y, vertical) +
-              InverseLerp(horizontalRange.x, horizontalRange.y, horizontal)) /
-             2);
+    SetValue(ValueOf(vertical, horizontal));
 }
 
 void CustomSlider::UpdateValueFromPointer(const PointerEvent& event) {

@@ -36,5 +36,7 @@ public:
 
 private:
     void OnStarted() override;
+    /// Where a pair of sensitivities lies on the slider.
+    float ValueOf(float vertical, float horizontal) const;
     void SetValue(float fraction);
 };

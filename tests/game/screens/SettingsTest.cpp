@@ -43,6 +43,18 @@ TEST_F(SettingsPopup, TheLevelStandsStillUntilItIsClosedInAnyWay) {
     }
 }
 
+TEST_F(SettingsPopup, OpeningAndClosingItChangesNothingSaved) {
+    // The defaults do not lie at one point of the slider, so showing them must not move them.
+    const std::string before = ToJson(Saved());
+    const float turning = CameraSwipeController::instance->horizontalSensitivity;
+    Pause();
+    Tap(*Popup().Object().Find("Close"));
+    Run(0.5s);
+    DataUseInGame::LoadData();
+    EXPECT_EQ(ToJson(Saved()), before);
+    EXPECT_EQ(CameraSwipeController::instance->horizontalSensitivity, turning);
+}
+
 TEST_F(SettingsPopup, HomeLeavesAPausedLevel) {
     Pause();
     Tap(*Popup().btnHome);
