@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
+
 #include "engine/audio/Voice.h"
 
 namespace Engine {
@@ -17,6 +19,11 @@ void Mixer::Mix(std::span<StereoFrame> frames) {
         std::erase_if(voices_, [&](const auto& voice) { return !voice->AddTo(frames); });
     }
     for (StereoFrame& frame : frames) frame = glm::clamp(frame, -1.0f, 1.0f);
+}
+
+bool Mixer::Sounds(const AudioClip& clip) {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::any_of(voices_, [&](const auto& voice) { return &voice->Clip() == &clip; });
 }
 
 }  // namespace Engine

@@ -24,6 +24,8 @@ public:
     std::weak_ptr<Voice> Start(std::shared_ptr<const AudioClip> clip, bool loop);
     /// Decodes the next frames of every voice into `frames`.
     void Mix(std::span<StereoFrame> frames);
+    /// Whether a voice of the clip has yet to fall silent.
+    bool Sounds(const AudioClip& clip);
 
 private:
     std::mutex mutex_;

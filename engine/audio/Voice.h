@@ -20,6 +20,7 @@ public:
 
     /// Adds its next frames to `mix`; false once it has fallen silent for good.
     bool AddTo(std::span<StereoFrame> mix);
+    const AudioClip& Clip() const { return *clip_; }
 
     std::atomic<bool> loop;
     std::atomic<bool> stopping = false;

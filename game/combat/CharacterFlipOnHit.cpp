@@ -7,6 +7,7 @@
 #include "game/effects/Vfx.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/PoolGamePlay.h"
+#include "game/sound/SoundManager.h"
 
 using namespace Engine;
 using namespace Velt;
@@ -69,6 +70,7 @@ void CharacterFlipOnHit::Stun(const Vec3& direction, bool sideways, bool hurts) 
     stars.Object().SetPosition(Object().Position());
     rb->AddImpulse(direction * knockbackForce);
     mosquito->ChangeAnim(sideways ? "StunLeft" : "StunBack");
+    PlaySound(SoundName::SLAP);
 
     if (hurts) mosquito->LoseHeart();
     if (mosquito->isDead) return;

@@ -1,3 +1,4 @@
+#include "engine/audio/Mixer.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/CombatPanel.h"
 #include "game/combat/Weapon.h"
@@ -8,6 +9,7 @@
 #include "game/level/Definite.h"
 #include "game/screens/PopUpLose.h"
 #include "game/screens/PopUpWin.h"
+#include "game/sound/SoundManager.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -225,6 +227,17 @@ TEST_F(Fight, AHitBeforeTheCombatPanelFirstOpensCostsAHeart) {
     ProvokeFight();
     EXPECT_TRUE(Shown(CombatPanel::instance->listImageHeart.at(2)));
     EXPECT_FALSE(Shown(CombatPanel::instance->listImageHeart.at(3)));
+}
+
+TEST_F(Fight, AHitIsHeard) {
+    Mixer& mixer = Service<Mixer>();
+    FaceTheHuman();
+    ASSERT_TRUE(RunUntil([] { return Player().isInCombat; }));
+    const AudioClip& slap = *SoundManager::instance->slapSound;
+    EXPECT_FALSE(mixer.Sounds(slap));
+    ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+    EXPECT_TRUE(Player().inStunState);
+    EXPECT_TRUE(mixer.Sounds(slap));
 }
 
 TEST_F(Fight, ASwatZoneForgetsAMosquitoThatLeftWithItsColliderOff) {
