@@ -7,6 +7,8 @@
 #include "game/base/PopUpMision.h"
 #include "game/hud/TargetIndicator.h"
 #include "game/hud/UIController.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerControl.h"
 #include "game/screens/PopUpSetting.h"
 #include "game/shop/PopUpUpgrade.h"
 #include "game/shop/PopupSkin.h"
@@ -70,6 +72,12 @@ void UIBase::ShowSlotMachine() {
 void UIBase::ShowPopUpSetting() {
     PlaySound(SoundName::BUTTON_CLICK);
     PushPanelToTop(popUpSetting).ShowInit(true);
+}
+
+void UIBase::OnAnyChildHide(PanelController& panel) {
+    PanelController::OnAnyChildHide(panel);
+    const PlayerControl& mosquito = Player();
+    if (StackCount() == 0 && mosquito.isAtContainer && mosquito.currentItem) Hud().ShowAction(true);
 }
 
 void UIBase::GetIndicator(SceneObject& target, int index) {

@@ -43,6 +43,10 @@ public:
     Engine::Camera& cam() const;
     Engine::Canvas& canvas() const;
 
+    /// Once the last popup is gone, offers again the stall that the mosquito still hovers at: it
+    /// has not left its trigger, so nothing else would.
+    void OnAnyChildHide(Utilities::PanelController& panel) override;
+
     Ref<JustButton> btnSetting;
     Ref<PanelMision> panelMision;
     Ref<PopUpSetting> popUpSetting;

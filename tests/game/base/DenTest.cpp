@@ -113,6 +113,18 @@ TEST_F(LevelBoard, APreviewOpenedWhileAnotherFillsDoesNotMixTheirRows) {
     EXPECT_THAT(Missions(), testing::IsEmpty());
 }
 
+TEST_F(DenTest, AStallOffersItsButtonAgainOnceItsPopupIsClosed) {
+    OpenDen();
+    Use("/Shopkeeper");
+    EXPECT_FALSE(Shown(Hud().btnAction));
+    Close(*Den().popUpUpgrade);
+    Run(1s);
+    ASSERT_TRUE(Shown(Hud().btnAction));
+    Tap(*Hud().btnAction);
+    Run(0.5s);
+    EXPECT_TRUE(Shown(Den().popUpUpgrade));
+}
+
 TEST_F(DenTest, TheSettingsOpenAndAreFoundByTheirPath) {
     OpenDen();
     EXPECT_EQ(PathPopUp::LoadPopUp(PathPopUp::PopUpSetting), &Den().popUpSetting->Object());
