@@ -5,7 +5,7 @@ from kit import scene
 from kit.mesh import join
 from kit.palette import (CREAM, INK, LEAF, NAVY, ORANGE, PLUM, SKY, SLATE, STEEL, SUN, TEAL, TOMATO,
                          VIOLET, WHITE, mix)
-from kit.shapes import bolt, box, cylinder, dome, ellipsoid, oval, rounded, sheet, tube
+from kit.shapes import bolt, box, cylinder, dome, ellipsoid, oval, rounded, sheet, torus, tube
 
 WIRES = (TOMATO, SUN, LEAF, SKY)
 
@@ -76,16 +76,23 @@ def line_box():
     scene.node("spot_action", at=(0, 0, 0.7), turn=(0, 180, 0))
 
 
-def _desktop():
-    """What the screen shows: a locked window among icons."""
+def _desktop(unlocked=False):
+    """What the screen shows: a locked window among icons, or the same window opened."""
     icons = join(
         sheet(rounded(0.08, 0.08, 0.02, 1), colour).at(0.4, 0.22 - 0.125 * i, 0.003)
         for i, colour in enumerate(WIRES))
+    screen = (sheet(rounded(0.98, 0.66, 0.05), lambda p: mix(VIOLET, SKY, p.y / 0.66 + 0.5)) +
+              icons + sheet(rounded(0.58, 0.44, 0.03, 2), WHITE).at(-0.05, 0.01, 0.003))
+    if unlocked:
+        # The shackle stands up and out of the body, as an opened lock's does.
+        lock = (box((1, 0.8, 0.36), LEAF, 0.1) + sheet(oval(0.12, sides=8), WHITE).at(0, 0.08, 0.19) +
+                sheet(oval(0.06, 0.2, 4), WHITE).at(0, -0.1, 0.19) +
+                torus(0.3, 0.08, LEAF, 8, 4).turn(x=90).at(0.24, 0.62))
+        return (screen + sheet(rounded(0.58, 0.07, 0.03, 2), LEAF).at(-0.05, 0.21, 0.006) +
+                lock.scale(0.17, 0.17, 0.02).at(-0.05, -0.03, 0.008))
     dots = join(
         sheet(oval(0.016, sides=6), PLUM).at(0.06 * i - 0.17, -0.135, 0.009) for i in range(5))
-    return (sheet(rounded(0.98, 0.66, 0.05), lambda p: mix(VIOLET, SKY, p.y / 0.66 + 0.5)) + icons +
-            sheet(rounded(0.58, 0.44, 0.03, 2), WHITE).at(-0.05, 0.01, 0.003) +
-            sheet(rounded(0.58, 0.07, 0.03, 2), NAVY).at(-0.05, 0.21, 0.006) + dots +
+    return (screen + sheet(rounded(0.58, 0.07, 0.03, 2), NAVY).at(-0.05, 0.21, 0.006) + dots +
             padlock(TOMATO, WHITE).scale(0.17, 0.17, 0.02).at(-0.05, 0, 0.008))
 
 
@@ -115,8 +122,8 @@ def computer():
         on_monitor(monitor) + stand.at(0.2, 0, -0.16) + tower.at(-0.58, 0.43, -0.12) +
         keyboard.turn(x=6).at(0.24, 0.045, 0.34) + dome(
             (0.075, 0.07, 0.11), TOMATO, 8, 3).at(-0.42, 0, 0.4), 0.1)
-    scene.node(
-        "Screen",
-        on_monitor(_desktop().at(0, 0.015, 0.065)) +
-        sheet(oval(0.045, sides=10), "#B8FF7A").at(-0.58, 0.45, 0.208), "Unlit")
+    power = sheet(oval(0.045, sides=10), "#B8FF7A").at(-0.58, 0.45, 0.208)
+    scene.node("Screen", on_monitor(_desktop().at(0, 0.015, 0.065)) + power, "Unlit")
+    scene.node("ScreenHacked", on_monitor(_desktop(unlocked=True).at(0, 0.015, 0.065)) + power,
+               "Unlit")
     scene.node("spot_action", at=(0.2, 0.7, 0.6), turn=(0, 180, 0))

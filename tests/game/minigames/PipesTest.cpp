@@ -48,6 +48,8 @@ TEST_F(Pipes, EachLayoutIsSolvedByTurningAndCountsOnce) {
          {std::pair{"computer", kEasySolution}, std::pair{"computer_hard", kHardSolution}}) {
         SCOPED_TRACE(computer);
         OpenPanel(computer);
+        EXPECT_TRUE(Find("/Computer/Screen").IsActiveInHierarchy());
+        EXPECT_FALSE(Find("/Computer/ScreenHacked").IsActiveInHierarchy());
         Turn(solution);
         ASSERT_TRUE(Panel().isCompleted);
         for (const auto& tile : Panel().listItemPipe) {
@@ -63,6 +65,8 @@ TEST_F(Pipes, EachLayoutIsSolvedByTurningAndCountsOnce) {
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(progress[IDs::MISSION_HACK_PC], 1);
         EXPECT_FALSE(Shown(Hud().btnAction));
+        EXPECT_FALSE(Find("/Computer/Screen").IsActiveInHierarchy()) << "the lock is open";
+        EXPECT_TRUE(Find("/Computer/ScreenHacked").IsActiveInHierarchy());
     }
 }
 
