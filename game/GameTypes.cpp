@@ -102,6 +102,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/throwing/ProjectileThrower.h"
 #include "game/tutorial/BlinkImg.h"
+#include "game/tutorial/DenHints.h"
 #include "game/tutorial/FirstLevelHints.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -150,7 +151,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<PopUpUpgrade, ShopItem, PopupSkin, SkinItem>();
     types.Add<SlotMachineUI>();
     types.Add<SoundManager>();
-    types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg, FirstLevelHints>();
+    types.Add<Pirra::TutorialPanel, Pirra::HandTutorial, Pirra::BlinkImg, FirstLevelHints,
+              DenHints>();
 
     // Modules that no level uses.
     types.Add<ProjectileThrower, ThrowableItem, TrajectoryPredictor, SaveGame>();

@@ -5,6 +5,7 @@
 #include "game/base/PathPopUp.h"
 #include "game/base/PopUpMision.h"
 #include "game/data/IDs.h"
+#include "game/props/ItemInteract.h"
 #include "game/screens/MissionItem.h"
 #include "game/screens/PopUpSetting.h"
 #include "game/screens/PopUpWin.h"
@@ -120,9 +121,29 @@ TEST_F(DenTest, AStallOffersItsButtonAgainOnceItsPopupIsClosed) {
     Close(*Den().popUpUpgrade);
     Run(1s);
     ASSERT_TRUE(Shown(Hud().btnAction));
+    EXPECT_TRUE(Find<ItemInteract>("/Shopkeeper").isInteractable) << "it is outlined again";
     Tap(*Hud().btnAction);
     Run(0.5s);
     EXPECT_TRUE(Shown(Den().popUpUpgrade));
+}
+
+TEST_F(DenTest, AFirstVisitSaysHowStallsAreUsedUntilOneIsReached) {
+    const auto hint = [] { return Shown(Find<Text>("/Hints/Caption/Text")); };
+    Saved().level = 2;
+    OpenDen();
+    Run(1s);
+    EXPECT_TRUE(hint());
+    Use("/Shopkeeper");
+    EXPECT_FALSE(hint());
+    Close(*Den().popUpUpgrade);
+    PlaceMosquito({0, 1, 0}, Find("/Board").Position());
+    Run(1s);
+    EXPECT_FALSE(hint()) << "it has done its work";
+
+    Saved().level = 5;
+    OpenDen();
+    Run(1s);
+    EXPECT_FALSE(hint());
 }
 
 TEST_F(DenTest, TheSettingsOpenAndAreFoundByTheirPath) {
