@@ -131,7 +131,7 @@ std::optional<PreferenceStore::Values> PreferenceStore::Load(const std::filesyst
         const std::filesystem::path aside = UnusedName(file);
         std::error_code error;
         std::filesystem::rename(file, aside, error);
-        blocked_ = blocked_ || error;
+        if (error) blocked_ = file;
         Log::Error("{}; {}", damage.what(),
                    error ? "it is left as it is" : "it is kept as " + aside.string());
         return std::nullopt;
@@ -163,7 +163,9 @@ void PreferenceStore::WriteChanges() {
 }
 
 void PreferenceStore::Write(const Values& values) const {
-    if (blocked_) throw std::runtime_error("a damaged file is in the way: " + file_.string());
+    if (!blocked_.empty()) {
+        throw std::runtime_error("a damaged file is in the way: " + blocked_.string());
+    }
     const std::string text = WithCheck(ToJson(values));
     if (text.size() > kLongestFile) {
         throw std::runtime_error(fmt::format("it would be longer than {} bytes", kLongestFile));

@@ -43,7 +43,7 @@ private:
     /// Only the main thread changes it, so only its changes and the writer's reads take the lock.
     Values values_;
     /// A damaged file that could not be set aside is not written over.
-    bool blocked_ = false;
+    std::filesystem::path blocked_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
