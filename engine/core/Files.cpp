@@ -1,15 +1,28 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <stdexcept>
 #include <system_error>
 
 namespace Engine {
 namespace {
+
+std::runtime_error NotRegular(const std::filesystem::path& path) {
+    return std::runtime_error(path.string() + ": not a regular file");
+}
+
+std::runtime_error TooLong(const std::filesystem::path& path, size_t largest) {
+    return std::runtime_error(
+        fmt::format("{}: longer than any such file can be ({} bytes)", path.string(), largest));
+}
 
 class OpenFile {
 public:
@@ -21,10 +34,14 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor_); }
 
-    std::string ReadAll() const {
+    /// At most `largest` bytes and one more, by which a caller sees that there were more.
+    std::string ReadAll(size_t largest = SIZE_MAX - 1) const {
         std::string bytes;
         std::array<char, 1 << 16> block;
-        while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
+        while (bytes.size() <= largest) {
+            const size_t wanted = std::min(block.size(), largest + 1 - bytes.size());
+            const ssize_t count = read(descriptor_, block.data(), wanted);
+            if (count == 0) break;
             if (count > 0) {
                 bytes.append(block.data(), static_cast<size_t>(count));
             } else if (errno != EINTR) {
@@ -45,6 +62,13 @@ public:
         }
     }
 
+    /// Throws unless it is a regular file.
+    void RequireRegular() const {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) Fail();
+        if (!S_ISREG(status.st_mode)) throw NotRegular(path_);
+    }
+
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor_) != 0 && errno != EINVAL) Fail();
@@ -63,6 +87,22 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t largest) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw std::system_error(errno, std::generic_category(), path.string());
+    }
+    if (!S_ISREG(status.st_mode)) throw NotRegular(path);
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) throw TooLong(path, largest);
+    // Something else may have taken its place since, and a pipe must not be waited for.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    std::string bytes = file.ReadAll(largest);
+    if (bytes.size() > largest) throw TooLong(path, largest);
+    return bytes;
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -12,8 +13,9 @@
 namespace Engine {
 
 /// Values by key in one JSON file, with a spare copy beside it. A thread of its own writes changes
-/// within a moment, the newest winning. A failed write is logged and leaves the files whole; a
-/// damaged file is set aside and the spare is used. Main thread only.
+/// within a moment, the newest winning. A failed write is logged and leaves the files whole. Each
+/// file carries a checksum of its values; one that fails it, is not a regular file or is longer
+/// than any save, is damaged: it is set aside and the other copy is used. Main thread only.
 class PreferenceStore {
 public:
     using Value = std::variant<int, std::string>;
@@ -31,7 +33,8 @@ public:
     bool Flush();
 
 private:
-    bool Load(const std::filesystem::path& file);
+    /// Nothing when there is no such file, or when it is damaged and has been set aside.
+    std::optional<Values> Load(const std::filesystem::path& file);
     void WriteChanges();
     void Write(const Values& values) const;
 
@@ -40,7 +43,7 @@ private:
     /// Only the main thread changes it, so only its changes and the writer's reads take the lock.
     Values values_;
     /// A damaged file that could not be set aside is not written over.
-    bool blocked_ = false;
+    std::filesystem::path blocked_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

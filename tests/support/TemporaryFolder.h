@@ -5,7 +5,9 @@
 /// A new, empty folder that is removed with all in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    /// In the system's folder for temporary files, or in another.
+    explicit TemporaryFolder(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

@@ -1,13 +1,16 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Files.h"
 #include "engine/storage/Preferences.h"
@@ -82,14 +85,106 @@ TEST_F(Store, SurvivesBeingKilledAtAnyMoment) {
 
 TEST_F(Store, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     int count = 0;
-    for (const std::string damage : {"", "{\"count\": 1", "[1]", "{\"count\": [1]}", "\xFF\xFE"}) {
+    for (const std::string damage : {"", "{\"count\": 1", "[1]", "{\"count\": [1]}", "\xFF\xFE",
+                                     R"({"crc32":"00000000","values":{"count":1}})"}) {
+        SCOPED_TRACE(damage);
         Save(++count);
+        const std::string saved = ReadFile(file);
         std::ofstream(file) << damage;
         EXPECT_EQ(Count(), count);
         EXPECT_THAT(Errors(), ElementsAre(HasSubstr("preferences.json")));
         EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(count)), damage);
-        EXPECT_EQ(ReadFile(file), fmt::format("{{\"count\":{}}}", count));
+        EXPECT_EQ(ReadFile(file), saved);
     }
+}
+
+TEST_F(Store, WhatIsNoSaveIsSetAsideUnopenedAndTheOtherCopyUsed) {
+    using Kind = std::filesystem::file_type;
+    struct Damage {
+        std::function<void(const std::filesystem::path&)> make;
+        std::string said;
+    };
+    const Damage damages[] = {
+        {[](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {[](const auto& path) { std::filesystem::create_symlink("/dev/urandom", path); },
+         "not a regular file"},
+        {[](const auto& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+        {[](const auto& path) {
+             std::filesystem::create_symlink(path.filename().string() + ".loop", path);
+             std::filesystem::create_symlink(path.filename(), path.string() + ".loop");
+         },
+         "symbolic links"},
+        // Mostly a hole, so the disk hardly holds it.
+        {[](const auto& path) {
+             std::ofstream(path) << "{\"count\":";
+             std::filesystem::resize_file(path, 50 << 20);
+         },
+         "longer than"},
+    };
+    const std::filesystem::path spare = file.string() + ".spare";
+    int count = 0;
+    for (const std::filesystem::path& damaged : {file, spare}) {
+        for (const auto& [make, said] : damages) {
+            SCOPED_TRACE(said);
+            Save(++count);
+            const std::string saved = ReadFile(file);
+            std::filesystem::remove(damaged);
+            make(damaged);
+            const Kind kind = std::filesystem::symlink_status(damaged).type();
+            EXPECT_EQ(Count(), count);
+            const std::string aside = damaged.string() + ".damaged-1";
+            EXPECT_THAT(Errors(),
+                        ElementsAre(AllOf(HasSubstr(said), HasSubstr("kept as " + aside))));
+            EXPECT_EQ(std::filesystem::symlink_status(aside).type(), kind);
+            EXPECT_EQ(ReadFile(file), saved);
+            EXPECT_EQ(ReadFile(spare), saved);
+            std::filesystem::remove(aside);
+        }
+    }
+}
+
+TEST_F(Store, APipeInThePlaceOfAFileIsNeverWaitedFor) {
+    Save(1);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    // Whoever opens the pipe to read it is let go at once, so that a fault fails the test instead
+    // of holding it up for ever.
+    std::atomic<bool> loaded = false;
+    std::atomic<bool> opened = false;
+    std::thread release([&] {
+        while (!loaded) {
+            // It succeeds only while someone has the pipe open to read, or once a file replaces it.
+            const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+            struct stat status {};
+            if (writer >= 0 && fstat(writer, &status) == 0 && S_ISFIFO(status.st_mode)) {
+                opened = true;
+            }
+            if (writer >= 0) close(writer);
+            std::this_thread::yield();
+        }
+    });
+    const int count = Count();
+    loaded = true;
+    release.join();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(count, 1);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("not a regular file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".damaged-1"));
+}
+
+TEST_F(Store, ASaveTooLongToBeReadBackIsNotWritten) {
+    Save(1);
+    const std::string saved = ReadFile(file);
+    PreferenceStore store(file);
+    store.Set("text", std::string(2 << 20, 'x'));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("longer than")));
+    // Not compared by EXPECT_EQ, which would print two megabytes.
+    EXPECT_TRUE(ReadFile(file) == saved);
+    EXPECT_TRUE(ReadFile(file.string() + ".spare") == saved);
+    store.Erase("text");
+    EXPECT_TRUE(store.Flush());
 }
 
 TEST_F(Store, AFullDiskKeepsTheOldFileAndTheChangeIsWrittenOnceThereIsRoom) {
