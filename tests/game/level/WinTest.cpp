@@ -64,10 +64,13 @@ TEST_F(Win, OnlyTheHighestLevelOpensTheNextAtOnceAndTheClaimPaysTheLevelsReward)
         const auto& rows = Pirra::DataLevel::listData();
         const auto row = std::ranges::find(rows, played, &Pirra::DataLevel::ID);
         ASSERT_NE(row, rows.end());
+        // The table's rows go with the restart.
+        const int coins = row->RewardCoin;
+        const int blood = row->RewardBlood;
         Restart();
         EXPECT_EQ(Saved().level, reachedAfter);
-        EXPECT_EQ(Saved().currentCoin, row->RewardCoin);
-        EXPECT_EQ(Saved().storedBlood, row->RewardBlood);
+        EXPECT_EQ(Saved().currentCoin, coins);
+        EXPECT_EQ(Saved().storedBlood, blood);
     }
 }
 
