@@ -32,6 +32,11 @@ void Write(Level level, std::string text) {
     }
 }
 
+void Keep(Level level, std::string text) {
+    const std::lock_guard lock(mutex);
+    if (capture) capture->entries_.push_back({level, std::move(text)});
+}
+
 void Failure(const Tracked* culprit, const std::exception_ptr& failure) {
     Write(Level::Error, (culprit ? culprit->Label() + ": " : "") + Describe(failure));
 }

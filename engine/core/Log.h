@@ -20,6 +20,9 @@ struct Entry {
 };
 
 void Write(Level level, std::string text);
+/// Gives a line to the capture, as `Write` does, but never prints it: for what is printed only in
+/// development, and must still count in a test.
+void Keep(Level level, std::string text);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
@@ -64,6 +67,7 @@ public:
 
 private:
     friend void Write(Level level, std::string text);
+    friend void Keep(Level level, std::string text);
     std::vector<Entry> entries_;
     Capture* outer_;
 };

@@ -11,7 +11,7 @@ public:
     static void Describe(Engine::TypeBuilder<CoreGame>& type);
 
     static inline Ref<CoreGame> Instance;
-    /// Whether `Ez::Log` and `Ez::LogError` write. True until the first driver sets it to `dev`.
+    /// Whether `Ez::Log` and `Ez::LogError` print. True until the first driver sets it to `dev`.
     static bool& DEV();
     /// Queues an action for the driver's next frame. Only the main thread may call it.
     static void RunOnMainThread(Engine::Action act);

@@ -12,7 +12,8 @@ void Log(std::string_view text) {
 }
 
 void LogError(std::string_view text) {
-    if (CoreGame::DEV()) Engine::Log::Error("{}", text);
+    if (CoreGame::DEV()) return Engine::Log::Error("{}", text);
+    Engine::Log::Keep(Engine::Log::Level::Error, std::string(text));
 }
 
 float TimeMod() {

@@ -18,7 +18,8 @@ class SkinnedMeshRenderer;
 /// The framework's shorthands. This header brings in all of them.
 namespace Kavo::Ez {
 
-/// Both write only while `CoreGame::DEV` is set.
+/// Both print only while `CoreGame::DEV` is set. An error counts all the same where the log is
+/// captured, as in a test.
 void Log(std::string_view text);
 void LogError(std::string_view text);
 

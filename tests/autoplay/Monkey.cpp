@@ -28,13 +28,21 @@ Monkey::Monkey(Playthrough& game, AutoPlayer& player, std::uint64_t seed)
       mischief_(game.App(), random_),
       nextProofAt_(kSecondsBetweenProofs) {}
 
+void Monkey::ProveLast() {
+    if (std::exchange(provingLast_, true) || mood_ == Mood::Prove) return;
+    nextProofAt_ = 0;
+    ChangeMood();
+}
+
 float Monkey::Act() {
     referee_.Check();
     if (mood_ == Mood::Prove) {
         if (Time::UnscaledNow() > moodEndsAt_) {
             throw std::runtime_error("the automatic player can no longer win");
         }
-        if (player_.Doing() == "win-popup") {
+        // Won, with the reward claimed.
+        if (referee_.Wins() > winsBeforeProof_) {
+            if (provingLast_) hasProvedLast_ = true;
             nextProofAt_ = Time::UnscaledNow() + random_.Range(0.5f, 1.5f) * kSecondsBetweenProofs;
             ChangeMood();
         }
@@ -50,6 +58,7 @@ void Monkey::ChangeMood() {
     if (Time::UnscaledNow() > nextProofAt_) {
         mood_ = Mood::Prove;
         moodEndsAt_ = Time::UnscaledNow() + kSecondsToProve;
+        winsBeforeProof_ = referee_.Wins();
         deedsPerSecond_ = 0;
         shortestFrame_ = longestFrame_ = Time::kFixedStep;
         return;

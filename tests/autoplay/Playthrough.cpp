@@ -58,13 +58,19 @@ void Playthrough::Step(float seconds, bool draw) {
     app_.Step(seconds, draw);
     ++frames_;
     MixState();
+    ReadLog();
+}
+
+void Playthrough::ReadLog() {
     for (const std::string& error : log_.Take(Log::Level::Error)) {
         fmt::print(stderr, "error in frame {}: {}\n", frames_, error);
         ++errors_;
     }
-    for (const auto level : {Log::Level::Debug, Log::Level::Info, Log::Level::Warning}) {
-        log_.Take(level);
+    // Such as what is wrong with a table, or what of the save was kept aside.
+    for (const std::string& warning : log_.Take(Log::Level::Warning)) {
+        fmt::print(stderr, "warning in frame {}: {}\n", frames_, warning);
     }
+    for (const auto level : {Log::Level::Debug, Log::Level::Info}) log_.Take(level);
 }
 
 /// FNV-1a.

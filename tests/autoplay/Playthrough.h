@@ -29,10 +29,13 @@ public:
     explicit Playthrough(const Setup& setup);
 
     void Step(float seconds, bool draw = true);
+    /// Prints what was logged since the last frame, as each frame does, and counts the errors. For
+    /// what is logged between frames, such as a failed write of the save.
+    void ReadLog();
 
     Engine::Application& App() { return app_; }
     std::int64_t Frames() const { return frames_; }
-    /// How many were logged. They are printed as they come.
+    /// How many were logged. They are printed as they come, and so are the warnings.
     int Errors() const { return errors_; }
     /// Of the game's state in every frame so far.
     std::uint64_t Hash() const { return hash_; }

@@ -12,16 +12,22 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/controls/TriggerButton.h"
+#include "game/data/DataLevel.h"
 #include "game/data/DataUseInGame.h"
+#include "game/hud/ActionPanel.h"
 #include "game/hud/ExpandableList.h"
 #include "game/hud/SkillCooldownUI.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/humans/Enemy.h"
 #include "game/level/GameManager.h"
+#include "game/level/MissionManager.h"
+#include "game/level/VeltManager.h"
 #include "game/player/PlayerControl.h"
+#include "game/screens/PopUpWin.h"
 #include "tests/autoplay/Airspace.h"
 #include "tests/autoplay/Pilot.h"
+#include "tests/autoplay/Shown.h"
 
 using namespace Engine;
 
@@ -42,12 +48,27 @@ bool CanFly() {
            !player.inStunState && !player.rigidbody->isKinematic;
 }
 
-/// What is in sight all through a level, and leads no further in it unless the mosquito can fly.
+/// What is in sight all through a level, and leads no further in it unless the mosquito can fly:
+/// the item bar only picks what to throw.
 bool IsFixture(const SceneObject& object) {
     const Ref<Velt::UIGamePlay>& level = Velt::UIGamePlay::ins;
     return level && (&object == &level->btnSetting->Object() || Hud().joyStick == &object ||
                      Hud().swipeArea == &object || object.Get<TriggerButton>() ||
-                     object.Get<SkillCooldownUI>() || object.GetInParents<Velt::ExpandableList>());
+                     object.Get<SkillCooldownUI>() || object.GetInParents<Velt::ExpandableList>() ||
+                     object.GetInParents<Velt::ActionPanel>());
+}
+
+/// The record as the next start would load it: the game mends what is out of range, and starts
+/// afresh from a text that it cannot read. Either way it keeps the text aside and warns of it.
+GameData Stored() {
+    GameData stored;
+    try {
+        stored = FromJson<GameData>(Preferences::GetString("gamedata", "{}"), "the save");
+    } catch (const ContentError&) {
+        stored = {};
+    }
+    stored.Repair();
+    return stored;
 }
 
 bool HasAnythingToPress() {
@@ -62,6 +83,7 @@ bool HasAnythingToPress() {
 void Referee::Check() {
     played_ += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
     if (GameManager::instance) CheckPlaces();
+    CheckWin();
     if (played_ < nextLookAt_) {
         // Once a look finds no way on, every frame is searched: a button may be there for a few
         // frames only, as between two spins of the slot machine.
@@ -72,6 +94,33 @@ void Referee::Check() {
     nextLookAt_ = played_ + kSecondsPerLook;
     CheckRecord();
     CheckWayOn();
+}
+
+void Referee::CheckWin() {
+    const bool shown = Velt::UIGamePlay::ins && Shown(Velt::UIGamePlay::ins->popUpWin);
+    if (shown && !win_) {
+        const auto& missions = Velt::MissionManager::ins->dataMisions;
+        Require(!missions.empty() &&
+                    std::ranges::all_of(missions, &Velt::Definite::DataMision::IsComplete),
+                "the level is won with a mission open");
+        const int level = Saved().currentLevel;
+        Require(Saved().level == (level == reached_ ? level + 1 : reached_),
+                level == reached_ ? "the win opens no level" : "a win of an old level opens one");
+        win_ = {level, Saved().currentCoin, Saved().storedBlood};
+    } else if (win_ && !shown) {
+        // The claim has paid, or doubled, the level's reward.
+        const auto& rows = Pirra::DataLevel::listData();
+        const auto row = std::ranges::find(rows, win_->level, &Pirra::DataLevel::ID);
+        const bool paid =
+            row != rows.end() && std::ranges::any_of(std::array{1, 2}, [&](int times) {
+                return Saved().currentCoin - win_->coins == row->RewardCoin * times &&
+                       Saved().storedBlood - win_->blood == row->RewardBlood * times;
+            });
+        Require(paid, "the claim did not pay the level's reward");
+        win_.reset();
+        ++wins_;
+    }
+    if (!Velt::VeltManager::ins || !Velt::VeltManager::ins->IsWon()) reached_ = Saved().level;
 }
 
 void Referee::CheckPlaces() {
@@ -105,7 +154,7 @@ void Referee::CheckRecord() {
     };
     Require(std::ranges::equal(progress(now), progress(before_), std::greater_equal()),
             "progress was lost");
-    const auto stored = FromJson<GameData>(Preferences::GetString("gamedata", "{}"), "the save");
+    const GameData stored = Stored();
     Require(progress(stored) == progress(now) && stored.currentCoin == now.currentCoin &&
                 stored.storedBlood == now.storedBlood,
             "progress is not in the save");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/data/GameData.h"
@@ -11,9 +13,19 @@ class Referee {
 public:
     /// Call after each frame. Throws `std::runtime_error`, saying what is wrong.
     void Check();
+    /// How many levels were won: each with every mission done, opening the next only when it was
+    /// the highest, and paying the reward of its row when claimed.
+    int Wins() const { return wins_; }
 
 private:
+    struct Win {
+        int level;
+        int coins;
+        int blood;
+    };
+
     void CheckPlaces();
+    void CheckWin();
     void CheckRecord();
     void CheckWayOn();
 
@@ -21,6 +33,11 @@ private:
     Ref<Engine::Component> director_;
     Engine::Bounds room_;
     GameData before_;
+    /// The highest level open before the one that is played was won.
+    int reached_ = 0;
+    /// The balances before the claim of the win that is shown.
+    std::optional<Win> win_;
+    int wins_ = 0;
     /// Without the time spent minimised, or lost to frames so long that the game slows down.
     double played_ = 0;
     double lastLookAt_ = 0;

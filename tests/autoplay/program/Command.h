@@ -14,12 +14,12 @@ struct Command {
   level N         win level N with a new save that has reached it
   campaign        win all the levels in turn
   tour            the campaign, with a visit to every screen; for --shots
-  monkey          mix play with random abuse, and check that the game stays sound
+  monkey          mix play with random abuse, check that the game stays sound, then win
 
   --seed N        the seed of all that is random (default: 1)
   --size WxH      the screen's size (default: 1280x720)
   --fps N         frames in a second of game time (default: 60)
-  --minutes M     how much game time the monkey gets (default: 10)
+  --minutes M     how much game time the monkey gets before the last win (default: 10)
   --data-dir DIR  keep the save in DIR (default: a temporary folder)
   --shots DIR     write a picture of each notable moment to DIR
   --window        draw every frame in a window, as fast as it can

@@ -26,13 +26,16 @@ bool Runner::Run() {
     bool reached = false;
     try {
         switch (command_.goal) {
-            case Command::Goal::Level: Win(command_.setup.reachedLevel); break;
-            case Command::Goal::Campaign: Win(GameData::kLevelCount); break;
+            case Command::Goal::Level:
+                Win(command_.setup.reachedLevel, command_.setup.reachedLevel);
+                break;
+            case Command::Goal::Campaign: Win(FirstToWin(), GameData::kLevelCount); break;
             case Command::Goal::Tour: Tour(); break;
             case Command::Goal::Monkey: Abuse(); break;
         }
         reached = true;
     } catch (const std::exception& fault) {
+        game_.ReadLog();
         Tell();
         fmt::print("{}\n", fault.what());
     }
@@ -42,37 +45,48 @@ bool Runner::Run() {
     return reached;
 }
 
-/// Plays until that level's reward is claimed and the mosquito is home.
-void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
+/// The highest level open, or the first again once all are won.
+int Runner::FirstToWin() {
+    return Saved().level > GameData::kLevelCount ? 1 : Saved().level;
+}
+
+/// Picks each level in turn on the board, and plays until its reward is claimed and the mosquito
+/// is home.
+void Runner::Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour) {
     // Little in a level is random, so this is what makes the seeds differ.
     player_.hoverSeconds = RandomSource(command_.setup.seed).Range(0.0f, kMostSecondsToHover);
     Referee referee;
-    int level = 0;
-    double giveUpAt = 0;
-    while (level <= lastLevel || Service<Scenes>().ActiveName() != Velt::Definite::nameSceneHome) {
-        if (std::exchange(level, Saved().level) != Saved().level)
-            giveUpAt = Time::UnscaledNow() + kMostSecondsPerLevel;
-        if (Time::UnscaledNow() > giveUpAt) throw std::runtime_error("the level takes too long");
-        player_.Act(detour);
-        Step(1.0f / static_cast<float>(command_.fps));
-        referee.Check();
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        player_.wantedLevel = level;
+        const double giveUpAt = Time::UnscaledNow() + kMostSecondsPerLevel;
+        while (referee.Wins() < level - firstLevel + 1 ||
+               Service<Scenes>().ActiveName() != Velt::Definite::nameSceneHome) {
+            if (Time::UnscaledNow() > giveUpAt) {
+                throw std::runtime_error(fmt::format("level {} takes too long", level));
+            }
+            player_.Act(detour);
+            Step(1.0f / static_cast<float>(command_.fps));
+            referee.Check();
+        }
     }
     DataUseInGame::LoadData();
-    if (!Preferences::Flush() || Saved().level <= lastLevel)
-        throw std::runtime_error("the win is not saved");
+    const bool written = Preferences::Flush();
+    game_.ReadLog();
+    if (!written || Saved().level <= lastLevel) throw std::runtime_error("the win is not saved");
 }
 
 void Runner::Tour() {
     player_.readingSeconds = Album::kSecondsToStay;
     Tourist tourist(player_, AllSights(), Album::kSecondsToStay);
-    Win(GameData::kLevelCount, std::ref(tourist));
+    Win(FirstToWin(), GameData::kLevelCount, std::ref(tourist));
     if (!tourist.HasSeenAll()) throw std::runtime_error("a screen could not be reached");
 }
 
 void Runner::Abuse() {
     Monkey monkey(game_, player_, command_.setup.seed);
     // The clock of the frames: the time spent minimised does not count.
-    for (double played = 0; played < command_.minutes * 60.0; played += Time::UnscaledDelta()) {
+    for (double played = 0; !monkey.HasProvedLast(); played += Time::UnscaledDelta()) {
+        if (played >= command_.minutes * 60.0) monkey.ProveLast();
         Step(monkey.Act());
     }
 }

@@ -17,7 +17,8 @@ public:
 
 private:
     // These throw when the game goes wrong.
-    void Win(int lastLevel, const AutoPlayer::Detour& detour = {});
+    static int FirstToWin();
+    void Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour = {});
     void Tour();
     void Abuse();
     void Step(float seconds);

@@ -47,12 +47,13 @@ TEST(EzText, ReadsMoneyWithoutItsPunctuation) {
     }
 }
 
-TEST_F(Helpers, TheLogIsSilentOutsideDevelopment) {
+TEST_F(Helpers, TheLogIsSilentOutsideDevelopmentButAnErrorStillCounts) {
     Ez::Log(12);
     Kavo::CoreGame::DEV() = false;
     Ez::Log("hidden");
-    Ez::LogError("hidden");
+    Ez::LogError("unprinted");
     EXPECT_THAT(log.Take(Level::Info), ElementsAre("12"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("unprinted"));
 }
 
 TEST_F(Helpers, PositionsTakeObjectsAndComponentsAndReadAsZeroWhenMissing) {
