@@ -59,6 +59,8 @@ Command Command::Parse(std::span<char* const> arguments) {
             command.shots = value();
         } else if (option == "--window") {
             setup.display = Display::Window;
+        } else if (option == "--person") {
+            command.person = true;
         } else if (option == "--verbose") {
             command.verbose = true;
         } else {
