@@ -30,7 +30,34 @@ constexpr std::array<Vec3, 7> kProbes{{
     {0, 0, -0.5f},
 }};
 /// What lies this near the probed point does not hide it.
-constexpr float kSlack = 0.05f;
+constexpr float kNearHit = 0.05f;
+
+/// Nearer than this, in the depth of the view, a point has no steady place on the screen.
+constexpr float kNearest = 0.01f;
+
+/// The rectangle round a box on the screen, from -1 to 1 across the view, of the part of it in
+/// front of the viewer; null when none is.
+std::optional<Rect> FootprintInFront(const Bounds& box, const Mat4& toClip) {
+    std::array<Vec4, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = toClip * Vec4(box.Corners()[i], 1);
+    std::optional<Rect> footprint;
+    const auto include = [&](const Vec4& clip) {
+        const Vec2 at = Vec2(clip) / clip.w;
+        footprint = footprint ? Rect{glm::min(footprint->min, at), glm::max(footprint->max, at)}
+                              : Rect{at, at};
+    };
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (corners[i].w > kNearest) include(corners[i]);
+        // Where the edges to the corners beside it cross into view.
+        for (size_t axis = 1; axis < corners.size(); axis <<= 1) {
+            const size_t j = i | axis;
+            if (j == i || (corners[i].w > kNearest) == (corners[j].w > kNearest)) continue;
+            const float t = (kNearest - corners[i].w) / (corners[j].w - corners[i].w);
+            include(Lerp(corners[i], corners[j], t));
+        }
+    }
+    return footprint;
+}
 
 bool IsOf(const SceneObject& part, const SceneObject& whole) {
     return &part == &whole || part.IsBelow(whole) || whole.IsBelow(part);
@@ -44,8 +71,8 @@ bool IsInPlainView(const Vec3& eye, const Bounds& box, const SceneObject& object
         const Vec3 point = box.Center() + probe * half;
         const Vec3 way = point - eye;
         const float length = glm::length(way);
-        if (length <= kSlack) return true;
-        const auto hit = Physics::FirstHit({eye, way / length}, length - kSlack);
+        if (length <= kNearHit) return true;
+        const auto hit = Physics::FirstHit({eye, way / length}, length - kNearHit);
         return !hit || !hit->collider || IsOf(hit->collider->Object(), object);
     });
 }
@@ -66,14 +93,11 @@ void AddSights(Drawn& drawn) {
             if (!camera->layers.Has(object.layer) || graphics.StageOf(*renderer)) continue;
             const Bounds box = renderer->WorldBounds();
             if (!frustum.Intersects(box)) continue;
-            const auto corners = box.Corners();
-            const std::optional<Rect> footprint = Footprint(corners, view.worldToClip);
-            // What reaches behind the camera covers all of its view, as far as can be told.
-            const Rect rect = footprint
-                                  ? Rect{area.min + (footprint->min * 0.5f + 0.5f) * area.Size(),
-                                         area.min + (footprint->max * 0.5f + 0.5f) * area.Size()}
-                                        .Overlap(area)
-                                  : area;
+            const std::optional<Rect> footprint = FootprintInFront(box, view.worldToClip);
+            if (!footprint) continue;
+            const Rect rect = Rect{area.min + (footprint->min * 0.5f + 0.5f) * area.Size(),
+                                   area.min + (footprint->max * 0.5f + 0.5f) * area.Size()}
+                                  .Overlap(area);
             if (rect.IsEmpty()) continue;
             drawn.sights.push_back(
                 {.path = object.Path(),
@@ -97,6 +121,7 @@ void AddWidgets(Drawn& drawn) {
                                  .rect = rect,
                                  .text = text ? text->GetText() : std::string(),
                                  .picture = image && image->sprite ? image->sprite->path : "",
+                                 .filled = image ? image->FillAmount() : 1,
                                  .turn = glm::degrees(std::atan2(matrix[0][1], matrix[0][0])),
                                  .alpha = alpha});
     }

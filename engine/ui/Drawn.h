@@ -31,6 +31,8 @@ struct Drawn {
         std::string text;
         /// The file of the picture that it shows, if it is an image.
         std::string picture;
+        /// How much of the picture is filled in, from 0 to 1.
+        float filled = 1;
         /// Degrees anticlockwise on the screen.
         float turn = 0;
         float alpha = 1;

@@ -74,13 +74,15 @@ bool Thumbs::Hold(Side side, SceneObject& area, const Vec2& near) {
     return false;
 }
 
-void Thumbs::TapAt(const Vec2& point) {
-    if (std::exchange(thumbs_[kRight].busy, true)) return;
+bool Thumbs::TapAt(const Vec2& point) {
+    if (std::exchange(thumbs_[kRight].busy, true)) return false;
     if (thumbs_[kRight].down) {
         Lift(kRight);
-    } else if (MayPress() && IsOnScreen(point)) {
-        Press(kRight, point);
+        return false;
     }
+    if (!MayPress() || !IsOnScreen(point)) return false;
+    Press(kRight, point);
+    return true;
 }
 
 bool Thumbs::HoldAt(Side side, const Vec2& point) {

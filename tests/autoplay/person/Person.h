@@ -23,6 +23,9 @@ public:
 
     Person(Thumbs& thumbs, std::uint64_t seed) : thumbs_(thumbs), random_(seed) {}
 
+    /// A way as an unsteady thumb makes it.
+    static Vec2 Unsteady(const Vec2& way, Engine::RandomSource& random);
+
     /// Sees the frame that was just drawn, and feeds the input for the next one from what it saw
     /// a moment before.
     void Act(Engine::Drawn seen);
@@ -32,6 +35,8 @@ private:
     /// A marker of the interface over a target, or at the edge towards it.
     struct Marker {
         std::string letter;
+        /// The picture in the badge.
+        std::string icon;
         Vec2 at;
         bool offScreen = false;
         /// In metres, as written beside it while it is off the screen.
@@ -42,23 +47,28 @@ private:
         Vec2 from;
         Vec2 way;
         double startedAt = 0;
+        double seconds = 0;
     };
 
     std::string_view Decide(const Engine::Drawn& seen);
     std::string_view Fight(const Engine::Drawn& seen);
+    static const Engine::Drawn::Widget* ItemToTake(const Engine::Drawn& seen);
     std::string_view Travel(const Engine::Drawn& seen);
     /// The marker that the missions and hints point to.
     std::optional<Marker> Goal(const Engine::Drawn& seen) const;
     /// Where on the screen a target under a marker is best aimed at.
     Vec2 AimPoint(const Engine::Drawn& seen, const Marker& marker) const;
 
+    std::string_view JoinLines(const Engine::Drawn& seen);
     /// Turns the view so that a point of the screen comes to its middle.
     void Turn(const Engine::Drawn& seen, const Vec2& point);
+    void StartSwipe(const Vec2& from, const Vec2& way, double seconds);
+    /// Carries the swipe under way on; false when there is none.
+    bool Swipe();
     /// Pushes the stick: x to the right, y forwards, each from -1 to 1.
     void Push(const Engine::Drawn& seen, const Vec2& push);
     void Tap(const Engine::Drawn::Widget& widget);
-    /// A way as an unsteady thumb makes it.
-    Vec2 Unsteady(const Vec2& way);
+    void Tap(const Vec2& point);
     bool IsStalled(const Engine::Drawn& seen);
 
     Thumbs& thumbs_;
@@ -67,7 +77,8 @@ private:
     double now_ = 0;
     std::string_view doing_;
 
-    bool turned_ = false;
+    bool swiped_ = false;
+    std::optional<Vec2> tapping_;
     bool pushed_ = false;
     std::optional<Stroke> stroke_;
     double strokeEndedAt_ = -1;
@@ -85,6 +96,11 @@ private:
     double goalSince_ = 0;
     double dodgeSince_ = 0;
     double lastGameTapAt_ = -1;
+    bool inFight_ = false;
+    bool needsItem_ = true;
+    double shieldAt_ = -1;
+    double toggledAt_ = -1;
+    double lastAttackAt_ = -100;
     float dodgeSide_ = 1;
 };
 

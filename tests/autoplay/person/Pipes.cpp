@@ -12,7 +12,7 @@ namespace Autoplay {
 namespace {
 
 constexpr std::string_view kTile = "/PipePanel/Window/Grid/Tile";
-constexpr int kSides = 4;
+constexpr int kTileSides = 4;
 /// Degrees from a quarter turn within which a tile is taken to be at rest.
 constexpr float kAtRest = 5;
 
@@ -26,8 +26,8 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 4> kShapes{{
 
 unsigned Turned(unsigned openings, int quarters) {
     unsigned turned = 0;
-    for (int side = 0; side < kSides; ++side) {
-        if (openings >> side & 1) turned |= 1u << (side + quarters) % kSides;
+    for (int side = 0; side < kTileSides; ++side) {
+        if (openings >> side & 1) turned |= 1u << (side + quarters) % kTileSides;
     }
     return turned;
 }
@@ -42,14 +42,14 @@ struct Tile {
 };
 
 /// Grows a tree of pipes from one end, and backs out of what leads nowhere.
-struct Solver {
+struct PictureSolver {
     struct Outlet {
         int tile;
         int side;
     };
 
     int Beside(int tile, int side) const {
-        constexpr std::array<std::pair<int, int>, kSides> kSteps{
+        constexpr std::array<std::pair<int, int>, kTileSides> kSteps{
             {{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
         const Tile& from = tiles.at(static_cast<size_t>(tile));
         const auto& [down, across] = kSteps.at(static_cast<size_t>(side));
@@ -59,11 +59,11 @@ struct Solver {
 
     bool Lay(int tile, unsigned needed, const std::vector<Outlet>& outlets) {
         unsigned& openings = laid.at(static_cast<size_t>(tile));
-        for (int turns = 0; turns < kSides; ++turns) {
+        for (int turns = 0; turns < kTileSides; ++turns) {
             openings = Turned(tiles.at(static_cast<size_t>(tile)).shape, turns);
             if ((openings & needed) != needed) continue;
             std::vector<Outlet> more = outlets;
-            for (int side = 0; side < kSides; ++side) {
+            for (int side = 0; side < kTileSides; ++side) {
                 if (openings >> side & 1) more.push_back({tile, side});
             }
             if (Grow(std::move(more))) return true;
@@ -81,7 +81,7 @@ struct Solver {
             outlets.pop_back();
             const int next = Beside(from, side);
             if (next >= 0 && laid.at(static_cast<size_t>(next)) == 0 &&
-                Lay(next, 1u << (side + 2) % kSides, outlets)) {
+                Lay(next, 1u << (side + 2) % kTileSides, outlets)) {
                 return true;
             }
         }
@@ -128,7 +128,8 @@ std::optional<Vec2> NextPipeToTap(const Drawn& seen) {
         if (shape == kShapes.end()) continue;
         const float quarters = -widget.turn / 90;
         if (std::abs(quarters - std::round(quarters)) * 90 > kAtRest) return {};
-        const int turns = (static_cast<int>(std::lround(quarters)) % kSides + kSides) % kSides;
+        const int turns =
+            (static_cast<int>(std::lround(quarters)) % kTileSides + kTileSides) % kTileSides;
         tiles.push_back({.at = widget.rect.Center(),
                          .shape = shape->second,
                          .openings = Turned(shape->second, turns),
@@ -145,7 +146,7 @@ std::optional<Vec2> NextPipeToTap(const Drawn& seen) {
     }
     const std::vector<float> columns = Lines(xs, size / 2);
     const std::vector<float> rows = Lines(ys, size / 2);
-    Solver solver{.tiles = tiles, .places = {}};
+    PictureSolver solver{.tiles = tiles, .places = {}};
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i].column = LineOf(columns, tiles[i].at.x);
         tiles[i].row = LineOf(rows, -tiles[i].at.y);

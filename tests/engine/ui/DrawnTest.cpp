@@ -45,7 +45,15 @@ TEST_F(WhatWasDrawn, TellsWhereTheScreenCameraDrewEachRendererAndWhetherItWasInP
     ASSERT_TRUE(SightOf(drawn, "/A/Quad"));
     EXPECT_FALSE(SightOf(drawn, "/A/Quad")->inPlainView);
 
+    // Of what reaches behind the camera, only the part in front is on the screen.
+    Find("A").SetPosition({0.6f, 0, 0});
+    Find("A").SetEuler({0, 90, 0});
+    drawn = Drawn::Take();
+    ASSERT_TRUE(SightOf(drawn, "/A/Quad"));
+    EXPECT_GT(SightOf(drawn, "/A/Quad")->rect.min.x, middle.x);
+
     Find("Eye").SetEuler({0, 180, 0});
+    Find("A").SetPosition({0, 0, 5});
     EXPECT_FALSE(SightOf(Drawn::Take(), "/A/Quad"));
 }
 
