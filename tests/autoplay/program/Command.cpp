@@ -67,6 +67,9 @@ Command Command::Parse(std::span<char* const> arguments) {
             throw std::invalid_argument(fmt::format("unknown option {}", option));
         }
     }
+    if (command.person && (command.goal == Goal::Tour || command.goal == Goal::Monkey)) {
+        throw std::invalid_argument("--person plays only a level or the campaign");
+    }
     // A short monkey would otherwise never see the later levels.
     if (command.goal == Goal::Monkey && setup.dataDir.empty()) {
         setup.reachedLevel = 1 + static_cast<int>(setup.seed % GameData::kLevelCount);

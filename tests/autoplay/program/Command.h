@@ -23,7 +23,7 @@ struct Command {
   --data-dir DIR  keep the save in DIR (default: a temporary folder)
   --shots DIR     write a picture of each notable moment to DIR
   --window        draw every frame in a window, as fast as it can
-  --person        play the levels as a person, from the screen alone
+  --person        play the levels as a person, from the screen alone (level, campaign)
   --verbose       print what the player is doing
 )";
 
