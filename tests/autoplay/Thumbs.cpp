@@ -74,6 +74,29 @@ bool Thumbs::Hold(Side side, SceneObject& area, const Vec2& near) {
     return false;
 }
 
+bool Thumbs::TapAt(const Vec2& point) {
+    if (std::exchange(thumbs_[kRight].busy, true)) return false;
+    if (thumbs_[kRight].down) {
+        Lift(kRight);
+        return false;
+    }
+    if (!MayPress() || !IsOnScreen(point)) return false;
+    Press(kRight, point);
+    return true;
+}
+
+bool Thumbs::HoldAt(Side side, const Vec2& point) {
+    Thumb& thumb = thumbs_[side];
+    if (std::exchange(thumb.busy, true)) return false;
+    if (thumb.down) {
+        if (IsTouching(side) && IsOnScreen(thumb.pressPosition)) return true;
+        Lift(side);
+    } else if (MayPress() && IsOnScreen(point)) {
+        Press(side, point);
+    }
+    return false;
+}
+
 void Thumbs::Move(Side side, const Vec2& point) {
     thumbs_[side].position = glm::clamp(point, Vec2(0), Service<Screen>().Size());
     Service<Input>().MoveFinger(side, Position(side));

@@ -23,6 +23,10 @@ public:
 
     /// Puts a thumb on an area, or keeps it there; false while it is not down on it.
     bool Hold(Side side, SceneObject& area, const Vec2& near);
+    /// For a player that knows only the screen: the same at a point, whatever it then reaches.
+    /// True once the thumb has come down there; a thumb that is down lifts first.
+    bool TapAt(const Vec2& point);
+    bool HoldAt(Side side, const Vec2& point);
     /// The thumb stays on the screen.
     void Move(Side side, const Vec2& point);
     void Lift(Side side);

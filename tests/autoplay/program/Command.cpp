@@ -59,11 +59,16 @@ Command Command::Parse(std::span<char* const> arguments) {
             command.shots = value();
         } else if (option == "--window") {
             setup.display = Display::Window;
+        } else if (option == "--person") {
+            command.person = true;
         } else if (option == "--verbose") {
             command.verbose = true;
         } else {
             throw std::invalid_argument(fmt::format("unknown option {}", option));
         }
+    }
+    if (command.person && (command.goal == Goal::Tour || command.goal == Goal::Monkey)) {
+        throw std::invalid_argument("--person plays only a level or the campaign");
     }
     // A short monkey would otherwise never see the later levels.
     if (command.goal == Goal::Monkey && setup.dataDir.empty()) {

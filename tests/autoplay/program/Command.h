@@ -23,6 +23,7 @@ struct Command {
   --data-dir DIR  keep the save in DIR (default: a temporary folder)
   --shots DIR     write a picture of each notable moment to DIR
   --window        draw every frame in a window, as fast as it can
+  --person        play the levels as a person, from the screen alone (level, campaign)
   --verbose       print what the player is doing
 )";
 
@@ -37,6 +38,7 @@ struct Command {
     int minutes = 10;
     std::filesystem::path shots;
     bool verbose = false;
+    bool person = false;
 };
 
 }  // namespace Autoplay

@@ -6,10 +6,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Drawn.h"
 #include "game/data/DataUseInGame.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/level/Definite.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
+#include "game/screens/LoadScene.h"
 #include "tests/autoplay/Monkey.h"
 
 using namespace Engine;
@@ -64,7 +67,7 @@ void Runner::Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour
             if (Time::UnscaledNow() > giveUpAt) {
                 throw std::runtime_error(fmt::format("level {} takes too long", level));
             }
-            player_.Act(detour);
+            Act(detour);
             Step(1.0f / static_cast<float>(command_.fps));
             referee.Check();
         }
@@ -91,15 +94,26 @@ void Runner::Abuse() {
     }
 }
 
+void Runner::Act(const AutoPlayer::Detour& detour) {
+    if (command_.person && !person_) person_.emplace(player_.GetThumbs(), command_.setup.seed);
+    personActs_ = person_ && Velt::UIGamePlay::ins && !Velt::LoadScene::ins->IsSwitching();
+    if (!personActs_) return player_.Act(detour);
+    person_->Act(Drawn::Take());
+    player_.GetThumbs().Rest();
+}
+
+std::string_view Runner::Doing() const {
+    return personActs_ ? person_->Doing() : player_.Doing();
+}
+
 void Runner::Step(float seconds) {
-    if (command_.verbose && std::exchange(told_, player_.Doing()) != player_.Doing()) Tell();
-    game_.Step(seconds, album_.Watch(player_.Doing()) || command_.setup.display == Display::Window);
+    if (command_.verbose && std::exchange(told_, Doing()) != Doing()) Tell();
+    game_.Step(seconds, album_.Watch(Doing()) || command_.setup.display == Display::Window);
     if (game_.Errors() > 0) throw std::runtime_error("an error was logged");
 }
 
 void Runner::Tell() const {
-    fmt::print("{:8.2f} {} {}", Time::UnscaledNow(), Service<Scenes>().ActiveName(),
-               player_.Doing());
+    fmt::print("{:8.2f} {} {}", Time::UnscaledNow(), Service<Scenes>().ActiveName(), Doing());
     if (GameManager::instance) {
         const Vec3 at = Player().Object().Position();
         fmt::print(" at ({:.1f}, {:.1f}, {:.1f}) with {} hearts and {} blood", at.x, at.y, at.z,

@@ -2,6 +2,7 @@
 
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
+#include "tests/autoplay/person/Person.h"
 #include "tests/autoplay/program/Command.h"
 
 namespace Autoplay {
@@ -22,6 +23,9 @@ private:
     void Tour();
     void Abuse();
     void Step(float seconds);
+    /// The person plays the levels, when there is one, and the automatic player the rest.
+    void Act(const AutoPlayer::Detour& detour);
+    std::string_view Doing() const;
 
     void Tell() const;
 
@@ -29,6 +33,8 @@ private:
     Playthrough game_;
     AutoPlayer player_;
     Album album_;
+    std::optional<Person> person_;
+    bool personActs_ = false;
     std::string_view told_;
 };
 
