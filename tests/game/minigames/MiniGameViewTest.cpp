@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,18 @@ TEST_P(EveryMiniGame, TakesAllInputUntilClosedAndCanBeOpenedAgain) {
     Tap(*Hud().btnAction);
     EXPECT_TRUE(View().IsActive());
     EXPECT_TRUE(progress.empty());
+}
+
+TEST_P(EveryMiniGame, NoButtonLiesUnderTheActionButton) {
+    // A second tap on the action button, late or doubled, must not play the game for the player.
+    Rect action = RectOf(*Hud().btnAction).ScreenRect();
+    const Vec2 inset = action.Size() * 0.1f;
+    action = {action.min + inset, action.max - inset};
+    for (const Button* button : View().GetAllInChildren<Button>()) {
+        if (!button->Object().IsActiveInHierarchy()) continue;
+        EXPECT_TRUE(RectOf(*button).ScreenRect().Overlap(action).IsEmpty())
+            << button->Object().Path();
+    }
 }
 
 TEST_P(EveryMiniGame, MakesWayForAFightADeathAndTheWin) {
