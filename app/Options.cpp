@@ -20,7 +20,13 @@ Options Options::Parse(std::span<char* const> arguments) {
         if (option == "--data-dir") {
             options.dataDir = value();
         } else if (option == "--size") {
-            std::tie(options.width, options.height) = Engine::ParseScreenSize(value());
+            const std::string_view size = value();
+            std::tie(options.width, options.height) = Engine::ParseScreenSize(size);
+            if (options.width < kSmallestWidth || options.height < kSmallestHeight) {
+                throw std::invalid_argument(
+                    fmt::format("{} is too small: the game needs {}x{} or more", size,
+                                kSmallestWidth, kSmallestHeight));
+            }
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
         } else if (option == "--help") {

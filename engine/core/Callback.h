@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -46,9 +47,12 @@ public:
         return running->Call(std::forward<Args>(args)...);
     }
 
-    /// Equal: copies of one callback, or the same method of the same object.
+    /// Equal: copies of one callback, and the same method or lambda of the same owner. Lambdas of
+    /// one expression are equal when they capture nothing, or only pointers and integers by value,
+    /// as `[this]` does, and those are equal. One that captures anything else, such as a text, a
+    /// float or a reference, is equal to its copies alone.
     friend bool operator==(const Callback& a, const Callback& b) {
-        return a.body_ == b.body_ || (a.body_ && b.body_ && a.body_->SameMethod(*b.body_));
+        return a.body_ == b.body_ || (a.body_ && b.body_ && a.body_->Same(*b.body_));
     }
 
 private:
@@ -56,7 +60,7 @@ private:
         explicit Body(const Tracked* tracked) : owner(tracked) {}
         virtual ~Body() = default;
         virtual Result Call(Args... args) = 0;
-        virtual bool SameMethod(const Body&) const { return false; }
+        virtual bool Same(const Body&) const = 0;
         Ref<const Tracked> owner;
     };
 
@@ -70,7 +74,7 @@ private:
                 return static_cast<Result>((self->*method)());
             }
         }
-        bool SameMethod(const Body& other) const override {
+        bool Same(const Body& other) const override {
             const auto* same = dynamic_cast<const MethodBody*>(&other);
             return same && same->owner == this->owner && same->method == method;
         }
@@ -86,6 +90,21 @@ private:
                 return static_cast<Result>(function(std::forward<Args>(args)...));
             } else {
                 return static_cast<Result>(function());
+            }
+        }
+        bool Same(const Body& other) const override {
+            // Two closures of one type run the same code; what tells them apart is what they hold.
+            if constexpr (std::is_empty_v<Function>) {
+                const auto* same = dynamic_cast<const FunctionBody*>(&other);
+                return same && same->owner == this->owner;
+            } else if constexpr (std::is_standard_layout_v<Function> &&
+                                 std::is_trivially_copyable_v<Function> &&
+                                 std::has_unique_object_representations_v<Function>) {
+                const auto* same = dynamic_cast<const FunctionBody*>(&other);
+                return same && same->owner == this->owner &&
+                       std::memcmp(&same->function, &function, sizeof(Function)) == 0;
+            } else {
+                return false;
             }
         }
         Function function;

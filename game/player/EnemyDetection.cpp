@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/cameras/RigBrain.h"
 #include "engine/core/Time.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/hud/APILogic.h"
@@ -31,13 +32,18 @@ void EnemyDetection::Describe(TypeBuilder<EnemyDetection>& type) {
 
 void EnemyDetection::OnFrame() {
     PlayerControl& player = Player();
-    // During a cut scene, losing sight of the human would bring the controls back.
     if (player.inLobby || player.isAtContainer || !player.CanBeChallenged() || player.isAttached ||
-        player.isFullBlood || player.isDoingCinematic) {
+        player.isFullBlood) {
         // Afterwards a human who never left the view must be offered again.
         sendInRange = true;
         return;
     }
+    // Losing sight of the human would bring the controls back. Until the camera is back, the human
+    // is out of its sight; one who is in view then is no news, and its warning counts on from when
+    // it came.
+    const RigBrain* camera = GameManager::instance->rigBrain.Get();
+    cutScene_ = player.isDoingCinematic || (cutScene_ && camera && camera->IsBlending());
+    if (cutScene_) return;
     for (const auto& enemy : GameManager::instance->listEnemies) {
         if (enemy->canDetech && IsInView(*enemy)) {
             player.currentEnemy = enemy;

@@ -33,6 +33,7 @@ private:
     void Report(const Enemy& enemy, bool isInRange);
 
     bool sendInRange = true;
+    bool cutScene_ = false;
     /// Kept, because a human out of view is reported in every frame.
     Payload report_ = Velt::Definite::InputNPCInRange{};
 };

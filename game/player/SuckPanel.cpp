@@ -23,7 +23,7 @@ using namespace Velt;
 
 namespace {
 
-constexpr float kSecondsUntilHint = 2;
+constexpr float kSecondsUntilPause = 2;
 constexpr float kPulseHeight = 0.05f;
 constexpr float kPulseRiseRate = 0.2f;
 constexpr float kPulseFallRate = 0.1f;
@@ -72,10 +72,11 @@ void SuckPanel::HandleTap() {
         }
     }
     if (!std::exchange(isSucking, true)) player.SuckBlood(true, false);
-    if (!std::exchange(isTapping, true)) {
-        tapEffect_.Stop();
-        tapEffect_ = Start(TapEffect());
-    }
+    sinceTap_ = 0;
+    if (!std::exchange(isTapping, true)) decrease_.Stop();
+    // Each tap pulses the bar from where it stood, or one pulse would sink it for good.
+    tapEffect_.Stop();
+    tapEffect_ = Start(TapEffect());
     ManagerEvent::RaiseEvent(EventCMD::SUCK_SPAM, player.currentEnemy);
 
     currentBlood += bloodPerTap;
@@ -85,24 +86,28 @@ void SuckPanel::HandleTap() {
     if (n_ == maxBlood) Complete();
 }
 
-void SuckPanel::HandleRelease(const PointerEvent&) {
-    if (completed || !IsLive() || !std::exchange(isTapping, false)) return;
-    tapHand->SetActive(false);
-    decrease_.Stop();
-    decrease_ = Start(Decrease());
-}
-
 Routine SuckPanel::CountDown() {
     while (timeLeft > 0) {
         timeLeft -= Time::Delta();
+        sinceTap_ += Time::Delta();
         imgTimeFill->SetFillAmount(timeLeft / suckTime);
-        if (timeLeft <= suckTime - kSecondsUntilHint && !isTapping) {
-            tapHand->SetActive(true);
-            Player().SuckBlood(false, false);
-        }
+        if (isTapping && sinceTap_ >= kSecondsUntilPause) Pause();
         co_await NextFrame();
     }
     EndSuck();
+}
+
+// The button takes each press and its release, and a held finger fills nothing, so a pause is
+// told by the taps alone.
+void SuckPanel::Pause() {
+    isTapping = false;
+    tapHand->SetActive(true);
+    // Once: the landing starts the music again. The next tap brings the sucking back.
+    isSucking = false;
+    Player().SuckBlood(false, false);
+    tapEffect_.Stop();
+    decrease_.Stop();
+    decrease_ = Start(Decrease());
 }
 
 Routine SuckPanel::TapEffect() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/PointerHandler.h"
 #include "toolkit/buttons/JustButton.h"
 
 namespace Engine {
@@ -9,14 +8,13 @@ class Image;
 }  // namespace Engine
 
 /// The tapping game on a human's skin: fill the bar before the time runs out.
-class SuckPanel : public Engine::Component, public Engine::PointerHandler {
+class SuckPanel : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SuckPanel>& type);
 
     /// Opens a new attempt, or ends all that runs.
     void StartSuck(bool suck);
     void HandleTap();
-    void HandleRelease(const Engine::PointerEvent& event) override;
     int GetCollectedBlood() const { return static_cast<int>(currentBlood); }
     int N() const { return n_; }
 
@@ -31,6 +29,7 @@ private:
     Routine CountDown();
     Routine TapEffect();
     Routine Decrease();
+    void Pause();
     void Complete();
     void EndSuck();
     void LetGo();
@@ -39,6 +38,8 @@ private:
     float bloodPerTap = 1;
     float timeLeft = 0;
     float currentBlood = 0;
+    float sinceTap_ = 0;
+    /// Taps came no more than two seconds apart.
     bool isTapping = false;
     bool completed = false;
     bool isSucking = false;

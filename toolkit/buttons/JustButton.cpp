@@ -51,7 +51,7 @@ Ref<RectTransform> JustButton::rectTransform() const {
 
 void JustButton::SetEnable(bool pValue) {
     mActive = pValue;
-    SetEnabled(mActive || mInactionStateAction);
+    SwitchOn(mActive || mInactionStateAction);
     if (!mActive && !mImgSwapEnabled) SetScale(1);
     if (!img()) return;
     if (mImgSwapEnabled) {
@@ -65,7 +65,15 @@ void JustButton::SetEnable(bool pValue) {
 
 void JustButton::SetInactiveStateAction(Action pAction) {
     mInactionStateAction = std::move(pAction);
-    SetEnabled(mActive || mInactionStateAction);
+    SwitchOn(mActive || mInactionStateAction);
+}
+
+void JustButton::SwitchOn(bool on) {
+    // Only the object's coming and going puts the button back at rest: a button that swaps its
+    // sprites keeps its scale when it is switched off.
+    const bool wasSwitching = std::exchange(switching_, true);
+    SetEnabled(on);
+    switching_ = wasSwitching;
 }
 
 void JustButton::RefreshPivot() {
@@ -107,12 +115,12 @@ void JustButton::OnStarted() {
 
 void JustButton::OnActivated() {
     Button::OnActivated();
-    if (mEnabledFX) SetScale(1);
+    if (mEnabledFX && !switching_) SetScale(1);
 }
 
 void JustButton::OnDeactivated() {
     Button::OnDeactivated();
-    if (mEnabledFX) SetScale(1);
+    if (mEnabledFX && !switching_) SetScale(1);
 }
 
 void JustButton::OnFrame() {

@@ -68,10 +68,12 @@ protected:
 private:
     void OnFrame() override;
     void SetScale(float fractionOfRest);
+    void SwitchOn(bool on);
 
     PivotForScale mPrePivot = PivotForScale::Bot;
     Engine::Action mInactionStateAction;
     bool mActive = true;
+    bool switching_ = false;
     float countTimeHold = 0;
 };
 

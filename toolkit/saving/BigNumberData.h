@@ -13,6 +13,9 @@ public:
 
     BigNumberAlpha Value() const { return {mReadable->Value(), mPow->Value()}; }
     void SetValue(const BigNumberAlpha& value);
+    /// What the saver has for it, which leaves it as it is. Texts that make no number, as "inf"
+    /// does not, give the default and a logged error.
+    BigNumberAlpha GetSavedValue();
 
     void Load(const std::string& baseKey, const std::string& saverId) override;
     void Reload(bool clearIndex) override;
@@ -21,6 +24,7 @@ private:
     /// Two texts that can each be read may still make no number, as "inf" does not.
     void ResetIfDamaged();
 
+    BigNumberAlpha mDefaultValue;
     std::shared_ptr<FloatData> mReadable;
     std::shared_ptr<IntegerData> mPow;
 };

@@ -29,6 +29,7 @@ public:
     List GetSavedValues() {
         const std::string text = GetStringValue().value_or("");
         if (text.empty()) return mDefaultValues;
+        if (text == kNoList) return mValues = std::nullopt;
         const List stored = JsonHelper::GetJsonList<T>(text);
         return mValues = stored ? stored : mDefaultValues;
     }
@@ -67,12 +68,15 @@ public:
     void Reset() override { SetValues(mDefaultValues); }
     bool Stage() override {
         if (!std::exchange(mChanged, false)) return false;
-        SetStringValue(mValues ? JsonHelper::ListToJson(*mValues) : "[]");
+        SetStringValue(mValues ? JsonHelper::ListToJson(*mValues) : std::string(kNoList));
         return true;
     }
     bool Cleanable() override { return false; }
 
 private:
+    /// Apart from an empty list.
+    static constexpr std::string_view kNoList = "null";
+
     void TakeSavedValue() override { mValues = GetSavedValues(); }
     std::vector<T>& Change() {
         std::vector<T>& values = mValues.value();

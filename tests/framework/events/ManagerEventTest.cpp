@@ -14,6 +14,19 @@ struct Adder : Engine::Component {
     int sum = 0;
 };
 
+int capturedNothing = 0;
+
+/// Makes its lambdas afresh at each call, as an object does that registers them as it starts.
+struct Counter : Engine::Component {
+    EventHandler Handler() {
+        return {this, [this] { ++count; }};
+    }
+    EventHandler Tally(int& tally) {
+        return {this, [counted = &tally] { ++*counted; }};
+    }
+    int count = 0;
+};
+
 class Bus : public FrameworkTest {
 protected:
     void Listen(EventCMD cmd, const std::string& word) {
@@ -32,6 +45,38 @@ TEST_F(Bus, AMethodOfOneObjectIsRegisteredOncePerId) {
     RaiseEvent(EVENT_HIT, 100);
     EXPECT_EQ(one.sum, 101);
     EXPECT_EQ(other.sum, 11);
+}
+
+TEST_F(Bus, ALambdaOfOneOwnerIsRegisteredOncePerIdUnlessWhatItHoldsDiffers) {
+    auto& one = Make<Counter>();
+    auto& other = Make<Counter>();
+    for (Counter* counter : {&one, &one, &other}) RegEvent(DEAD, counter->Handler());
+    RegEvent(EVENT_HIT, one.Handler());
+    int first = 0;
+    int second = 0;
+    for (int* tally : {&first, &first, &second}) RegEvent(DEAD, one.Tally(*tally));
+    for (int i = 0; i < 2; ++i) RegEvent(DEAD, {kUnowned, [] { ++capturedNothing; }});
+    // A text is not compared: only copies of such a handler are the same.
+    const EventHandler word = Noting<EventHandler>("word");
+    for (const EventHandler& handler : {word, word, Noting<EventHandler>("word")}) {
+        RegEvent(DEAD, handler);
+    }
+    RaiseEvent(DEAD);
+    EXPECT_EQ(one.count, 1);
+    EXPECT_EQ(other.count, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(capturedNothing, 1);
+    EXPECT_EQ(TakeNotes(), "word word");
+
+    RemoveEvent(DEAD, one.Handler());
+    RemoveEvent(DEAD, one.Tally(first));
+    RaiseEvent(DEAD);
+    RaiseEvent(EVENT_HIT);
+    EXPECT_EQ(one.count, 2);
+    EXPECT_EQ(other.count, 2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(Bus, ARaiseWalksTheLiveList) {

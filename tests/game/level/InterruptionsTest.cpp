@@ -131,6 +131,16 @@ TEST_F(Interruptions, ACutSceneHoldsTheMosquitoAndItsControlsUntilItEnds) {
     EXPECT_TRUE(Shown(Hud().joyStick));
 }
 
+TEST_F(Interruptions, AHumanInViewAllThroughACutSceneFightsWhenItsTimeComes) {
+    OpenLevel(kKitchen);
+    FaceTheHuman();
+    Run(1s);
+    GameManager::instance->AfterCut();
+    ASSERT_TRUE(RunUntil([] { return !Player().isDoingCinematic; }));
+    // Five seconds from first sight, not from the end of the cut scene.
+    EXPECT_TRUE(RunUntil([] { return Player().waitingCombat; }, 1.2s));
+}
+
 TEST_F(Interruptions, ACamerasWarningOutlastsLosingSightOfTheHuman) {
     OpenLevel(kStudy);
     Player().currentEnemy = Human().enemy;

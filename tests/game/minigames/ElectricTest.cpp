@@ -1,3 +1,5 @@
+#include "app/Options.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/data/IDs.h"
 #include "game/minigames/ElectricPanel.h"
@@ -104,6 +106,20 @@ TEST_F(Lines, FourMatchesFromEitherSideCompleteTheMissionAndCloseTheView) {
     EXPECT_EQ(progress[IDs::MISSION_ELECTRIC], 1);
     EXPECT_TRUE(RunUntil(CanFly, 2s));
     EXPECT_FALSE(Shown(Hud().btnAction));
+}
+
+TEST_F(Lines, OnTheSmallestScreenAMouseStillJoinsEveryLine) {
+    Service<Screen>().width = Options::kSmallestWidth;
+    Service<Screen>().height = Options::kSmallestHeight;
+    Step(2);
+    // A mouse points at whole pixels.
+    const auto pixel = [](const std::string& name) { return glm::round(At(name)); };
+    for (const std::string colour : {"Red", "Yellow", "Green", "Blue"}) {
+        Press(pixel(colour + "Plug"));
+        Drag(pixel(colour + "Socket") - pixel(colour + "Plug"));
+        Lift();
+    }
+    EXPECT_EQ(progress[IDs::MISSION_ELECTRIC], 1);
 }
 
 TEST_F(Lines, ALineSpringsBackFromAnythingButItsMatch) {

@@ -254,6 +254,35 @@ TEST_F(Flight, SuckingTakes34TapsAndWaitsForTheFirst) {
     EXPECT_TRUE(Player().waitingCombat);
 }
 
+TEST_F(Flight, APauseInTheTappingBringsBackTheHandDropsThePoseOnceAndDrainsTheBar) {
+    const SuckPanel& panel = *Hud().suckPanel;
+    SoundManager& sound = *SoundManager::instance;
+    FaceTheHuman();
+    Tap(*Hud().btnAction);
+    Step();
+    for (int tap = 0; tap < 10; ++tap) Tap(*panel.btnTap);
+    Run(1.9s);
+    EXPECT_FALSE(Shown(panel.tapHand));
+    EXPECT_EQ(Player().animator->CurrentState(0), "Suck");
+    EXPECT_NEAR(panel.imgBloodFill->FillAmount(), 0.3f, 0.05f);
+
+    Run(0.2s);
+    EXPECT_TRUE(Shown(panel.tapHand));
+    // The landing puts the level's music on again, which must happen once, not in every frame.
+    sound.musicSource->clip = sound.combatSound;
+    Run(1s);
+    EXPECT_EQ(Player().animator->CurrentState(0), "Sting_Start");
+    EXPECT_EQ(sound.musicSource->clip, sound.combatSound);
+    EXPECT_EQ(panel.imgBloodFill->FillAmount(), 0);
+
+    Tap(*panel.btnTap);
+    Step();
+    EXPECT_FALSE(Shown(panel.tapHand));
+    EXPECT_EQ(Player().animator->CurrentState(0), "Suck");
+    EXPECT_NEAR(panel.imgBloodFill->FillAmount(), 0.33f, 0.02f);
+    EXPECT_TRUE(Player().isAttached);
+}
+
 TEST_F(Flight, AFailedSuckLosesAllBloodAndBringsBackTheBuzz) {
     const SoundManager& sound = *SoundManager::instance;
     Player().currentBlood = 50;

@@ -57,12 +57,25 @@ TEST_F(PushButton, DisabledItIsGreyAndRunsOnlyItsInactiveAction) {
     EXPECT_EQ(TakeNotes(), "inactive click");
 }
 
-TEST_F(PushButton, SwappingSpritesTakesThePlaceOfGreying) {
+TEST_F(PushButton, SwappingSpritesTakesThePlaceOfGreyingAndOfComingToRest) {
     button->mImgSwapEnabled = true;
     button->mImgInactive = LoadAsset<Sprite>("sprites/ui/button_green.svg");
+    button->Object().SetLocalScale(Vec3(0.5f));
     button->SetEnable(false);
     EXPECT_EQ(button->img()->sprite, button->mImgInactive);
     EXPECT_EQ(button->imgMaterial(), ImageMaterial::Plain);
+    EXPECT_EQ(button->Object().LocalScale(), Vec3(0.5f));
+    button->SetEnable(true);
+    EXPECT_EQ(button->Object().LocalScale(), Vec3(0.5f));
+
+    // Without swapping, and for any button whose object comes or goes, it comes to rest.
+    button->Object().SetActive(false);
+    EXPECT_EQ(button->Object().LocalScale(), Vec3(1));
+    button->Object().SetActive(true);
+    button->mImgSwapEnabled = false;
+    button->Object().SetLocalScale(Vec3(0.5f));
+    button->SetEnable(false);
+    EXPECT_EQ(button->Object().LocalScale(), Vec3(1));
 }
 
 TEST_F(PushButton, HoldingRepeatsFromHalfARealSecondUntilTheRelease) {

@@ -148,6 +148,43 @@ TEST_F(SavedTree, DamagedTextsGiveDefaultsAndErrors) {
     EXPECT_EQ(Leaf<BigNumberData>(8).Value().readableValue, 3);
 }
 
+TEST_F(SavedTree, NoListAndAnEmptyOneComeBackAsTheyWereSaved) {
+    const auto addLists = [this] {
+        return std::pair<ListData<int>*, ListData<int>*>{&Add<ListData<int>>(0, std::vector{1}),
+                                                         &Add<ListData<int>>(1, std::vector{1})};
+    };
+    Launch();
+    auto [none, empty] = addLists();
+    manager->Init();
+    none->SetValues(std::nullopt);
+    empty->SetValues(std::vector<int>());
+    manager->Save(false);
+
+    Launch();
+    std::tie(none, empty) = addLists();
+    manager->Init();
+    EXPECT_EQ(none->GetValues(), std::nullopt);
+    EXPECT_EQ(none->Count(), 0);
+    EXPECT_EQ(empty->GetValues(), std::vector<int>());
+}
+
+TEST_F(SavedTree, ABigNumberReadsWhatIsSavedWithoutTakingIt) {
+    Launch();
+    saver->Set("1.0.0", "5");
+    saver->Set("1.0.1", "3");
+    auto& number = Add<BigNumberData>(0, BigNumberAlpha(7));
+    manager->Init();
+    number.SetValue(BigNumberAlpha(9));
+    EXPECT_EQ(number.GetSavedValue().readableValue, 5000);
+    EXPECT_EQ(number.GetSavedValue().pow, 0);
+    EXPECT_EQ(number.Value().readableValue, 9);
+
+    saver->Set("1.0.0", "inf");
+    EXPECT_EQ(number.GetSavedValue().readableValue, 7);
+    ExpectError("can not use key 1.0");
+    EXPECT_EQ(number.Value().readableValue, 9);
+}
+
 TEST_F(SavedTree, ResetRestoresDefaultsThatWereChangedInPlace) {
     Launch();
     AddEveryKind();
