@@ -36,8 +36,10 @@ void EnemyDetection::OnFrame() {
         player.isFullBlood || player.isDoingCinematic) {
         // Afterwards a human who never left the view must be offered again.
         sendInRange = true;
+        isHumanAside = false;
         return;
     }
+    isHumanAside = false;
     for (const auto& enemy : GameManager::instance->listEnemies) {
         if (enemy->canDetech && IsInView(*enemy)) {
             player.currentEnemy = enemy;
@@ -46,13 +48,18 @@ void EnemyDetection::OnFrame() {
             if (std::exchange(sendInRange, false)) Report(*enemy, true);
             return;
         }
+        isHumanAside |= enemy->canDetech && IsInReach(*enemy);
         if (player.currentEnemy) Lose(*player.currentEnemy);
     }
 }
 
+bool EnemyDetection::IsInReach(const Enemy& enemy) const {
+    return glm::distance(enemy.Object().Position(), mosquito->Position()) <= maxRange;
+}
+
 bool EnemyDetection::IsInView(const Enemy& enemy) const {
+    if (!IsInReach(enemy)) return false;
     const Vec3 offset = enemy.Object().Position() - mosquito->Position();
-    if (glm::length(offset) > maxRange) return false;
     if (glm::length(Flat(offset)) >= kOverhead &&
         Angle(Flat(offset), mosquito->Forward()) > coneAngle) {
         return false;

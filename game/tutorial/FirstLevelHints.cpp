@@ -8,6 +8,7 @@
 #include "game/hud/UIGamePlay.h"
 #include "game/level/GameManager.h"
 #include "game/level/VeltManager.h"
+#include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
 
 using namespace Engine;
@@ -18,6 +19,7 @@ void FirstLevelHints::Describe(TypeBuilder<FirstLevelHints>& type) {
     type.Field("caption", &FirstLevelHints::caption)
         .Field("label", &FirstLevelHints::label)
         .Field("findHuman", &FirstLevelHints::findHuman)
+        .Field("turnToHuman", &FirstLevelHints::turnToHuman)
         .Field("land", &FirstLevelHints::land)
         .Field("pickItem", &FirstLevelHints::pickItem)
         .Field("faceHuman", &FirstLevelHints::faceHuman)
@@ -49,7 +51,10 @@ std::string_view FirstLevelHints::Advice() const {
     if (!player.CanBeChallenged()) return {};
 
     const bool canAct = Hud().btnAction->IsLive();
-    if (player.currentBlood < PlayerControl::kLoad) return canAct ? land : findHuman;
+    if (player.currentBlood < PlayerControl::kLoad) {
+        if (canAct) return land;
+        return player.enemyDetection->IsHumanAside() ? turnToHuman : findHuman;
+    }
     return canAct && player.isAtContainer ? pour : findJar;
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<Engine::Text> label;
 
     std::string findHuman;
+    /// The human is near, but to one side of the view or behind it.
+    std::string turnToHuman;
     std::string land;
     std::string pickItem;
     std::string faceHuman;
