@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -9,5 +11,12 @@ namespace Velt::APILogic {
 inline bool IsInScreen(const SceneObject& target, const Engine::Camera& camera) {
     return Engine::Rect{{0, 0}, {1, 1}}.Contains(camera.WorldToViewport(target.Position()));
 }
+
+/// The box round all that is drawn of an object and its children, or none when nothing is.
+std::optional<Engine::Bounds> DrawnBounds(const SceneObject& object);
+
+/// The upright rectangle of screen pixels round a box, or none when the box is wholly behind the
+/// camera. A box partly behind it reaches past the screen's edges.
+std::optional<Engine::Rect> ScreenBox(const Engine::Bounds& box, const Engine::Camera& camera);
 
 }  // namespace Velt::APILogic

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/player/EnemyDetection.h"
 #include "game/tutorial/FirstLevelHints.h"
@@ -19,36 +20,20 @@ protected:
         Human().Object().Require<NavAgent>().SetEnabled(false);
     }
 
-    /// The drawing camera, as the player sees through it.
-    static const SceneObject& Eye() { return Find("Flight/Camera"); }
-
-    /// How far off the middle of the screen the human stands, left or right, in degrees.
-    static float OffCentre() {
-        const Vec3 toHuman = Human().Object().Position() - Eye().Position();
-        return DeltaAngle(Heading(Eye().Forward()), Heading(toHuman));
-    }
-
-    /// Hovers at a place round the human, in its own space, with the view turned so that the
-    /// human stands `offCentre` degrees right of the middle of the screen, and the body turned
-    /// sideways to the view, as it is after flying to one side.
+    /// Hovers at a place round the human, in its own space, with the human `offCentre` degrees
+    /// right of the middle of the screen, and the body turned sideways to the view, as it is after
+    /// flying to one side.
     void HoverRound(const Vec3& local, float offCentre) {
-        const SceneObject& human = Human().Object();
-        const Vec3 place = human.PointToWorld(local);
         // Nothing is seen while the view is aimed.
         EnemyDetection& detection = *Player().enemyDetection;
         detection.SetEnabled(false);
-        PlaceMosquito(place, human.Position());
-        // The camera swings round behind the mosquito: aim it until it sees the human as wanted.
-        for (int tries = 0; tries < 6; ++tries) {
-            Step(20);
-            const float heading = Heading(Player().Object().Forward()) + OffCentre() - offCentre;
-            PlaceMosquito(place, place + Vec3(std::sin(glm::radians(heading)), 0,
-                                              std::cos(glm::radians(heading))));
-        }
-        Step(20);
+        HoverSeeing(Human().Object().PointToWorld(local), Human().Object().Position(), offCentre);
         Player().Object().SetEuler({0, Heading(Eye().Forward()) + 90, 0});
         detection.SetEnabled(true);
     }
+
+    static const SceneObject& Eye() { return Hud().GetMainCamera().Object(); }
+    static float OffCentre() { return GameTest::OffCentre(Human().Object().Position()); }
 
     static FirstLevelHints& Hints() { return Find<FirstLevelHints>("Hud/Hints"); }
     static std::string Hint() { return Shown(Hints().caption) ? Hints().label->GetText() : ""; }
