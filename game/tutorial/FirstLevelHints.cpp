@@ -1,7 +1,5 @@
 #include "game/tutorial/FirstLevelHints.h"
 
-#include "engine/render/Camera.h"
-#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CombatPanel.h"
@@ -14,17 +12,10 @@
 #include "game/level/VeltManager.h"
 #include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/BloodContain.h"
 
 using namespace Engine;
 
 namespace Velt {
-namespace {
-
-/// Half the size of the box round the mosquito's body and wings.
-constexpr Vec3 kMosquitoReach{0.15f};
-
-}  // namespace
 
 void FirstLevelHints::Describe(TypeBuilder<FirstLevelHints>& type) {
     type.Field("caption", &FirstLevelHints::caption)
@@ -44,9 +35,7 @@ void FirstLevelHints::Describe(TypeBuilder<FirstLevelHints>& type) {
 void FirstLevelHints::OnStarted() {
     SetEnabled(Saved().level == 1);
     lowPosition_ = RectOf(Object()).AnchoredPosition();
-    for (const BloodContain* jar : Service<World>().FindAll<BloodContain>()) {
-        jars_.emplace_back(jar->Object());
-    }
+    jars_ = APILogic::FindJars();
 }
 
 void FirstLevelHints::OnLateFrame() {
@@ -66,23 +55,9 @@ void FirstLevelHints::KeepClear() {
     RectTransform& place = RectOf(Object());
     place.SetAnchors(kBottom, kBottom);
     place.SetAnchoredPosition(lowPosition_);
-    if (!HidesTheWay(RectOf(*caption).ScreenRect())) return;
+    if (!APILogic::HidesTheWay(RectOf(*caption).ScreenRect(), jars_)) return;
     place.SetAnchors(kTop, kTop);
     place.SetAnchoredPosition({lowPosition_.x, raisedY});
-}
-
-bool FirstLevelHints::HidesTheWay(const Rect& area) const {
-    const Camera& camera = Hud().GetMainCamera();
-    const auto meets = [&](const std::optional<Bounds>& box) {
-        if (!box) return false;
-        const std::optional<Rect> seen = APILogic::ScreenBox(*box, camera);
-        return seen && !seen->Overlap(area).IsEmpty();
-    };
-    const Vec3 mosquito = Player().Object().Position();
-    if (meets(Bounds{mosquito - kMosquitoReach, mosquito + kMosquitoReach})) return true;
-    return std::ranges::any_of(jars_, [&](const Ref<SceneObject>& jar) {
-        return jar && jar->IsActiveInHierarchy() && meets(APILogic::DrawnBounds(*jar));
-    });
 }
 
 std::string_view FirstLevelHints::Advice() const {

@@ -42,7 +42,6 @@ private:
     std::string_view AdviceInFight() const;
     /// At the bottom of the screen, unless it would hide what the player is steering to.
     void KeepClear();
-    bool HidesTheWay(const Engine::Rect& area) const;
 
     Vec2 lowPosition_;
     std::vector<Ref<SceneObject>> jars_;

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/APILogic.h"
 #include "game/hud/TargetIndicator.h"
@@ -75,6 +76,25 @@ TEST_F(HudLayout, NothingCoversTheJarOnArrivalAndItsMarkerStandsOnIt) {
             EXPECT_LT(badge.Overlap(seen).Size().y, 0.25f * badge.Size().y);
         }
     }
+}
+
+TEST_F(HudLayout, ABoosterOverTheJarIsSeeThroughAndTheOthersAreNot) {
+    OpenLevel(1);
+    Player().currentBlood = PlayerControl::kLoad;
+    const SceneObject& jar = Find("Jar");
+    const Vec3 towardsStart = Normalized(Flat(Player().Object().Position() - jar.Position()));
+    // Passing the jar, it stands low and well to the right.
+    HoverSeeing(jar.Position() + towardsStart * 1.6f + kUp * 1.3f, jar.Position(), 35);
+    const Rect seen = OnScreen(jar);
+    int over = 0;
+    for (const char* name : {"Boosters/Shield", "Boosters/Stealth", "Boosters/Speed"}) {
+        SCOPED_TRACE(name);
+        const bool isOver = Meet(RectOf(Find(name)).ScreenRect(), seen);
+        over += isOver;
+        const float alpha = Find<CanvasGroup>(name).alpha;
+        EXPECT_TRUE(isOver ? alpha < 0.5f : alpha > 0.9f) << alpha;
+    }
+    ASSERT_GT(over, 0);
 }
 
 }  // namespace
