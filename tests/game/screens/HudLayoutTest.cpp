@@ -97,4 +97,17 @@ TEST_F(HudLayout, ABoosterOverTheJarIsSeeThroughAndTheOthersAreNot) {
     ASSERT_GT(over, 0);
 }
 
+TEST_F(HudLayout, InAFightTheItemBarLeavesTheBoostersFree) {
+    OpenLevel(1);
+    FaceTheHuman();
+    ProvokeFight();
+    Run(0.6s);
+    const Rect bar = RectOf(Find("ItemBar")).ScreenRect();
+    for (const char* name : {"Boosters/Shield", "Boosters/Stealth", "Boosters/Speed"}) {
+        ASSERT_TRUE(Shown(Find(name)));
+        EXPECT_FALSE(Meet(RectOf(Find(name)).ScreenRect(), bar)) << name;
+    }
+    EXPECT_FALSE(Meet(RectOf(Find("TopDisplay")).ScreenRect(), bar));
+}
+
 }  // namespace
