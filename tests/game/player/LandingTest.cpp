@@ -15,7 +15,10 @@ class Landing : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        OpenLevel(1);
+        Open(1);
+    }
+    void Open(int level) {
+        OpenLevel(level);
         // The human stands still, so that each place is where the case says.
         Human().Object().Require<NavAgent>().SetEnabled(false);
     }
@@ -51,16 +54,21 @@ TEST_F(Landing, TheButtonComesWithTheHumanNearTheMiddleOfTheScreenFromAnySide) {
         {"in front, low", {-0.5f, 1.2f, 2}},
         {"above the head", {1, 5, -1.5f}},
     };
-    for (const Case& place : cases) {
-        for (const float offCentre : {-20.0f, 20.0f}) {
-            SCOPED_TRACE(testing::Message() << place.name << ", " << offCentre << " off centre");
-            HoverRound(place.local, offCentre);
-            ASSERT_NEAR(OffCentre(), offCentre, 2);
-            EXPECT_TRUE(RunUntil([] { return Shown(Hud().btnAction); }, 1s));
-            EXPECT_EQ(Hint(), Hints().land);
-            // Away again, so that the next case comes into view afresh.
-            PlaceMosquito(Human().Object().Position() + Vec3(0, 9, 0), {});
-            Step(5);
+    // Gus, then Nora at her shelf; only the first level has hints.
+    for (const int level : {1, 2}) {
+        if (level > 1) Open(level);
+        for (const Case& place : cases) {
+            for (const float offCentre : {-20.0f, 20.0f}) {
+                SCOPED_TRACE(testing::Message() << "level " << level << ", " << place.name << ", "
+                                                << offCentre << " off centre");
+                HoverRound(place.local, offCentre);
+                ASSERT_NEAR(OffCentre(), offCentre, 2);
+                EXPECT_TRUE(RunUntil([] { return Shown(Hud().btnAction); }, 1s));
+                if (level == 1) EXPECT_EQ(Hint(), Hints().land);
+                // Away again, so that the next case comes into view afresh.
+                PlaceMosquito(Human().Object().Position() + Vec3(0, 9, 0), {});
+                Step(5);
+            }
         }
     }
 }
