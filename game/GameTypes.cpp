@@ -31,6 +31,7 @@
 #include "game/hud/ExpandableList.h"
 #include "game/hud/IndicatorBadge.h"
 #include "game/hud/MissionGamePlay.h"
+#include "game/hud/SeeThroughControls.h"
 #include "game/hud/SkillCooldownUI.h"
 #include "game/hud/TargetIndicator.h"
 #include "game/hud/UIController.h"
@@ -134,8 +135,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DataUseInGame>();
     types.Add<Vfx, UVscroll, LookAtCamera, BlinkOnHit>();
     types.Add<UIController, UIGamePlay, MissionGamePlay, ExpandableList, UIPosSuck, UIHpEnemy,
-              TargetIndicator, IndicatorBadge, ActionPanel, ActionItem, SkillCooldownUI,
-              WarningHand, CheckActive, DelayContenSizeFilter, Noti, AimTarget>();
+              TargetIndicator, IndicatorBadge, SeeThroughControls, ActionPanel, ActionItem,
+              SkillCooldownUI, WarningHand, CheckActive, DelayContenSizeFilter, Noti, AimTarget>();
     types.Add<NPCBase, DataBuild, NPCAction, CheckMosquitoInRange, AttackSpray, Pirra::NPCListener,
               Kavo::UnitController, Kavo::EnemyAI, Enemy, PosSuck>();
     types.Add<VeltManager, MissionManager, MapManager, GameManager>();

@@ -25,10 +25,12 @@ constexpr float kEaseRate = 14;
 constexpr int kRings = 4;
 constexpr int kSpokes = 8;
 
-Vec2 KeepAway(const Vec2& point, const Vec2& from, float distance) {
+/// Steps aside up or sideways only: below the mosquito lies what it flies down to, as the jar.
+Vec2 KeepAbove(const Vec2& point, const Vec2& from, float distance) {
     const float apart = glm::distance(point, from);
     if (apart >= distance) return point;
-    return from + (apart > 0 ? (point - from) / apart : Vec2(0, 1)) * distance;
+    const Vec2 away{point.x - from.x, std::abs(point.y - from.y)};
+    return from + (apart > 0 ? away / apart : Vec2(0, 1)) * distance;
 }
 
 /// Leaves an area on the way to the middle of the screen, so its direction from there stays true.
@@ -47,11 +49,14 @@ Vec2 KeepOut(const Vec2& point, const Rect& area) {
 }  // namespace
 
 void IndicatorBadge::Describe(TypeBuilder<IndicatorBadge>& type) {
-    type.Field("controls", &IndicatorBadge::controls);
+    type.Field("controls", &IndicatorBadge::controls).Field("rise", &IndicatorBadge::rise);
 }
 
 void IndicatorBadge::OnLateFrame() {
-    const Vec2 point = WithinBorder(Object().Parent()->Position());
+    const SceneObject& indicator = *Object().Parent();
+    const bool onScreen = !indicator.Require<TargetIndicator>().isOutSight;
+    const Vec2 point =
+        WithinBorder(Vec2(indicator.Position()) + Vec2(0, onScreen ? Pixels(rise) : 0));
     const float ease = Clamp01(Time::Delta() * kEaseRate);
     aside_ = glm::mix(aside_, FreePlaceNear(point) - point, ease);
     Object().SetPosition({point + aside_, 0});
@@ -83,7 +88,7 @@ Vec2 IndicatorBadge::ClearOfView(Vec2 point) const {
         point = KeepOut(point, {area.min - Pixels(kRadius), area.max + Pixels(kRadius)});
     }
     const Vec2 mosquito = Hud().GetMainCamera().WorldToScreen(Player().Object().Position());
-    return KeepAway(point, mosquito, Pixels(kFromMosquito));
+    return KeepAbove(point, mosquito, Pixels(kFromMosquito));
 }
 
 // Only the later of two gives way, or they would chase each other.

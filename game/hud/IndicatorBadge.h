@@ -15,6 +15,9 @@ public:
 
     /// What it must not slip behind, while that is shown.
     std::vector<Ref<Engine::RectTransform>> controls;
+    /// How far above its target's point it stands while the target is on screen, in canvas units:
+    /// on top of it, pointing down at it, rather than over it.
+    float rise = 0;
 
 private:
     void OnLateFrame() override;

@@ -36,8 +36,10 @@ void EnemyDetection::OnFrame() {
         player.isFullBlood) {
         // Afterwards a human who never left the view must be offered again.
         sendInRange = true;
+        isHumanAside = false;
         return;
     }
+    isHumanAside = false;
     // Losing sight of the human would bring the controls back. Until the camera is back, the human
     // is out of its sight; one who is in view then is no news, and its warning counts on from when
     // it came.
@@ -52,13 +54,18 @@ void EnemyDetection::OnFrame() {
             if (std::exchange(sendInRange, false)) Report(*enemy, true);
             return;
         }
+        isHumanAside |= enemy->canDetech && IsInReach(*enemy);
         if (player.currentEnemy) Lose(*player.currentEnemy);
     }
 }
 
+bool EnemyDetection::IsInReach(const Enemy& enemy) const {
+    return glm::distance(enemy.Object().Position(), mosquito->Position()) <= maxRange;
+}
+
 bool EnemyDetection::IsInView(const Enemy& enemy) const {
+    if (!IsInReach(enemy)) return false;
     const Vec3 offset = enemy.Object().Position() - mosquito->Position();
-    if (glm::length(offset) > maxRange) return false;
     if (glm::length(Flat(offset)) >= kOverhead &&
         Angle(Flat(offset), mosquito->Forward()) > coneAngle) {
         return false;

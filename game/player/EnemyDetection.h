@@ -16,6 +16,8 @@ public:
     static void Describe(Engine::TypeBuilder<EnemyDetection>& type);
 
     bool IsEnemyInCameraView(const SceneObject& enemy) const;
+    /// In this frame a human was in reach but not in view: the player has to turn.
+    bool IsHumanAside() const { return isHumanAside; }
 
     Ref<Engine::Camera> mainCamera;
     Ref<SceneObject> mosquito;
@@ -27,6 +29,7 @@ public:
 
 private:
     void OnFrame() override;
+    bool IsInReach(const Enemy& enemy) const;
     bool IsInView(const Enemy& enemy) const;
     void Follow(const Enemy& enemy);
     void Lose(Enemy& enemy);
@@ -34,6 +37,7 @@ private:
 
     bool sendInRange = true;
     bool cutScene_ = false;
+    bool isHumanAside = false;
     /// Kept, because a human out of view is reported in every frame.
     Payload report_ = Velt::Definite::InputNPCInRange{};
 };

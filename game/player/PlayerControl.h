@@ -172,6 +172,7 @@ private:
     void OnActivated() override { playerInput.SetEnabled(true); }
     void OnStarted() override;
     void OnPhysicsStep() override;
+    void FaceTheView();
     Routine Climb(const char* start, const char* loop);
     /// The belly of the skin that it wears.
     Engine::SkinnedMeshRenderer& Belly() const;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kReleasedStick = 0.00001f;
 constexpr float kTurnRate = 10;
+/// Below this the camera looks nearly straight up or down, and gives no heading.
+constexpr float kFlatEnough = 0.01f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kStoppingSeconds = 0.5f;
 constexpr float kTakeOffSpeed = 3;
@@ -45,6 +47,17 @@ void PlayerControl::OnPhysicsStep() {
         CallLater("NormalPosture", kStoppingSeconds);
     }
     StopMoving();
+    FaceTheView();
+}
+
+/// A hovering mosquito turns, level, to where the camera looks: it bites what the player sees in
+/// the middle of the screen, and shows its back rather than its side.
+void PlayerControl::FaceTheView() {
+    if (isOnSurface) return;
+    const Vec3 ahead = Flat(lookTarget->Position() - cameraTransform->Position());
+    if (glm::length(ahead) < kFlatEnough) return;
+    Object().SetRotation(
+        Slerp(Object().Rotation(), LookRotation(ahead), Time::kFixedStep * kTurnRate));
 }
 
 void PlayerControl::Move(float x, float y) {

@@ -1,13 +1,16 @@
 #include "game/tutorial/FirstLevelHints.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CombatPanel.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"
+#include "game/hud/APILogic.h"
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/level/GameManager.h"
 #include "game/level/VeltManager.h"
+#include "game/player/EnemyDetection.h"
 #include "game/player/PlayerControl.h"
 
 using namespace Engine;
@@ -18,17 +21,21 @@ void FirstLevelHints::Describe(TypeBuilder<FirstLevelHints>& type) {
     type.Field("caption", &FirstLevelHints::caption)
         .Field("label", &FirstLevelHints::label)
         .Field("findHuman", &FirstLevelHints::findHuman)
+        .Field("turnToHuman", &FirstLevelHints::turnToHuman)
         .Field("land", &FirstLevelHints::land)
         .Field("pickItem", &FirstLevelHints::pickItem)
         .Field("faceHuman", &FirstLevelHints::faceHuman)
         .Field("attack", &FirstLevelHints::attack)
         .Field("dodge", &FirstLevelHints::dodge)
         .Field("findJar", &FirstLevelHints::findJar)
-        .Field("pour", &FirstLevelHints::pour);
+        .Field("pour", &FirstLevelHints::pour)
+        .Field("raisedY", &FirstLevelHints::raisedY);
 }
 
 void FirstLevelHints::OnStarted() {
     SetEnabled(Saved().level == 1);
+    lowPosition_ = RectOf(Object()).AnchoredPosition();
+    jars_ = APILogic::FindJars();
 }
 
 void FirstLevelHints::OnLateFrame() {
@@ -39,6 +46,18 @@ void FirstLevelHints::OnLateFrame() {
         caption->SetActive(false);
     }
     caption->SetActive(!advice.empty());
+    if (!advice.empty()) KeepClear();
+}
+
+void FirstLevelHints::KeepClear() {
+    constexpr Vec2 kBottom{0.5f, 0};
+    constexpr Vec2 kTop{0.5f, 1};
+    RectTransform& place = RectOf(Object());
+    place.SetAnchors(kBottom, kBottom);
+    place.SetAnchoredPosition(lowPosition_);
+    if (!APILogic::HidesTheWay(RectOf(*caption).ScreenRect(), jars_)) return;
+    place.SetAnchors(kTop, kTop);
+    place.SetAnchoredPosition({lowPosition_.x, raisedY});
 }
 
 std::string_view FirstLevelHints::Advice() const {
@@ -49,7 +68,10 @@ std::string_view FirstLevelHints::Advice() const {
     if (!player.CanBeChallenged()) return {};
 
     const bool canAct = Hud().btnAction->IsLive();
-    if (player.currentBlood < PlayerControl::kLoad) return canAct ? land : findHuman;
+    if (player.currentBlood < PlayerControl::kLoad) {
+        if (canAct) return land;
+        return player.enemyDetection->IsHumanAside() ? turnToHuman : findHuman;
+    }
     return canAct && player.isAtContainer ? pour : findJar;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -19,6 +20,8 @@ public:
     Ref<Engine::Text> label;
 
     std::string findHuman;
+    /// The human is near, but to one side of the view or behind it.
+    std::string turnToHuman;
     std::string land;
     std::string pickItem;
     std::string faceHuman;
@@ -27,12 +30,21 @@ public:
     std::string findJar;
     std::string pour;
 
+    /// Where the caption stands, from the top of the screen, while at the bottom it would hide the
+    /// mosquito or the jar, in canvas units.
+    float raisedY = 0;
+
 private:
     void OnStarted() override;
     void OnLateFrame() override;
     /// Empty when the screen speaks for itself.
     std::string_view Advice() const;
     std::string_view AdviceInFight() const;
+    /// At the bottom of the screen, unless it would hide what the player is steering to.
+    void KeepClear();
+
+    Vec2 lowPosition_;
+    std::vector<Ref<SceneObject>> jars_;
 };
 
 }  // namespace Velt

@@ -1,6 +1,7 @@
 #include "tests/game/GameTest.h"
 
 #include "engine/cameras/FreeLookRig.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/driver/ManagerGame.h"
 #include "game/GameTypes.h"
@@ -58,6 +59,22 @@ void GameTest::HoverAt(std::string_view path, const Vec3& local) {
     const SceneObject& object = Find(path);
     PlaceMosquito(object.PointToWorld(local), object.Position());
     Step(3);
+}
+
+void GameTest::HoverSeeing(const Vec3& place, const Vec3& point, float offCentre) {
+    PlaceMosquito(place, point);
+    for (int tries = 0; tries < 6; ++tries) {
+        Step(20);
+        const float heading = Heading(Player().Object().Forward()) + OffCentre(point) - offCentre;
+        const float radians = glm::radians(heading);
+        PlaceMosquito(place, place + Vec3(std::sin(radians), 0, std::cos(radians)));
+    }
+    Step(20);
+}
+
+float GameTest::OffCentre(const Vec3& point) {
+    const SceneObject& eye = Hud().GetMainCamera().Object();
+    return DeltaAngle(Heading(eye.Forward()), Heading(point - eye.Position()));
 }
 
 void GameTest::FaceTheHuman(float height, float distance) {

@@ -26,6 +26,11 @@ protected:
     static void PlaceMosquito(const Vec3& position, const Vec3& lookingAt);
     /// Puts the mosquito at a point in an object's own space, looking at the object.
     void HoverAt(std::string_view path, const Vec3& local);
+    /// Hovers at a place with the view turned so that a point stands `offCentre` degrees right of
+    /// the middle of the screen, once the camera has swung round behind the mosquito.
+    void HoverSeeing(const Vec3& place, const Vec3& point, float offCentre);
+    /// How far right of the middle of the screen a point stands, in degrees.
+    static float OffCentre(const Vec3& point);
     /// Hovers in the open, at a height and a distance from the human.
     void FaceTheHuman(float height = 2.5f, float distance = 3);
     /// Presses the action button at the human, then taps until the bar is full.

@@ -6,6 +6,7 @@
 #include "game/humans/NPCAction.h"
 #include "game/level/MissionManager.h"
 #include "game/level/VeltManager.h"
+#include "game/player/EnemyDetection.h"
 #include "game/props/CCTV.h"
 #include "game/props/Coin.h"
 #include "game/props/Fan.h"
@@ -22,7 +23,6 @@ namespace {
 using Kind = ItemInteract::TypeItemInteract;
 
 /// A human notices the mosquito within this distance of its feet.
-constexpr float kSight = 5;
 constexpr float kMosquitoRadius = 0.14f;
 const LayerMask kRoom = LayerMask::Of({kFurnitureLayer, kShellLayer});
 
@@ -175,6 +175,8 @@ TEST_P(SceneRules, EachDangerHasWhatItNeeds) {
 
 TEST_P(SceneRules, TheHumanKeepsClearOfFurniturePropsAndTheStart) {
     const NPCAction& action = *Human().npcAction;
+    // Nearer, the mosquito would have the human in reach at the start or at a prop.
+    const float sight = Player().enemyDetection->maxRange;
     const SceneObject& human = Human().Object();
     std::vector<Bounds> calmBalls{Player().playerCollider->WorldBounds()};
     for (const ItemInteract* prop : Props()) calmBalls.push_back(ReachOf(*prop));
@@ -186,7 +188,7 @@ TEST_P(SceneRules, TheHumanKeepsClearOfFurniturePropsAndTheStart) {
             EXPECT_FALSE(Physics::SphereOverlaps(feet + kUp * height, 0.6f, kRoom));
         }
         for (const Bounds& ball : calmBalls) {
-            EXPECT_GT(glm::distance(feet, ball.Center()) - ball.Size().x / 2, kSight)
+            EXPECT_GT(glm::distance(feet, ball.Center()) - ball.Size().x / 2, sight)
                 << testing::PrintToString(ball.Center());
         }
     };
