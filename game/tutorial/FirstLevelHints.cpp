@@ -29,11 +29,11 @@ void FirstLevelHints::Describe(TypeBuilder<FirstLevelHints>& type) {
         .Field("dodge", &FirstLevelHints::dodge)
         .Field("findJar", &FirstLevelHints::findJar)
         .Field("pour", &FirstLevelHints::pour)
+        .Field("findJarLater", &FirstLevelHints::findJarLater)
         .Field("raisedY", &FirstLevelHints::raisedY);
 }
 
 void FirstLevelHints::OnStarted() {
-    SetEnabled(Saved().level == 1);
     lowPosition_ = RectOf(Object()).AnchoredPosition();
     jars_ = APILogic::FindJars();
 }
@@ -64,6 +64,10 @@ std::string_view FirstLevelHints::Advice() const {
     const PlayerControl& player = Player();
     const bool inControl = Hud().joyStick->IsActive() && !UIGamePlay::ins->imgBlock->IsActive();
     if (!inControl || player.isDead || VeltManager::ins->IsWon()) return {};
+    if (Saved().level != 1) {
+        const bool toJar = player.isFullBlood && player.CanBeChallenged() && !player.isAtContainer;
+        return toJar ? findJarLater : std::string_view();
+    }
     if (Hud().combatPanel->IsLive()) return AdviceInFight();
     if (!player.CanBeChallenged()) return {};
 

@@ -11,7 +11,9 @@ class Text;
 
 namespace Velt {
 
-/// A caption that says what to do next, until the first level has been won.
+/// A caption that says what to do next, until the first level has been won. Later it says only
+/// that a full belly has to go to the jar: a mission may ask for more blood than it holds, and
+/// nothing else on the screen tells the player to stop biting.
 class FirstLevelHints : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<FirstLevelHints>& type);
@@ -29,6 +31,8 @@ public:
     std::string dodge;
     std::string findJar;
     std::string pour;
+    /// The same as `findJar` for the later levels, whose jar may have another marker.
+    std::string findJarLater;
 
     /// Where the caption stands, from the top of the screen, while at the bottom it would hide the
     /// mosquito or the jar, in canvas units.

@@ -83,13 +83,18 @@ TEST_F(Tutorial, TheHandAndTheHintsLeadThroughTheBiteAndTheThrow) {
     EXPECT_EQ(Hint(), Hints().dodge);
 }
 
-TEST_F(Tutorial, APlayerWhoHasWonALevelGetsNoHints) {
-    SkipTutorial();
-    Saved().level = 2;
-    Open(Definite::nameScenesGamePlay.front());
+TEST_F(Tutorial, APlayerWhoHasWonALevelIsOnlyToldToTakeAFullBellyToTheJar) {
+    OpenLevel(3);
     FaceTheHuman();
     EXPECT_EQ(Hint(), "");
     EXPECT_FALSE(Shown(Hud().imgTutHand));
+
+    // The jar here wants more than a belly holds, so the bite is refused once it is full.
+    Tap(*Hud().btnAction);
+    for (int tap = 0; tap < 60 && Player().isAttached; ++tap) Tap(Service<Screen>().Size() * 0.9f);
+    ASSERT_TRUE(Player().isFullBlood);
+    ASSERT_FALSE(Hints().findJarLater.empty());
+    ASSERT_TRUE(RunUntil([] { return Hint() == Hints().findJarLater; }, 5s));
 }
 
 }  // namespace
