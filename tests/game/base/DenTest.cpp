@@ -114,6 +114,25 @@ TEST_F(LevelBoard, APreviewOpenedWhileAnotherFillsDoesNotMixTheirRows) {
     EXPECT_THAT(Missions(), testing::IsEmpty());
 }
 
+TEST_F(DenTest, EachStallOffersItsButtonAtItsCounterAndOnlyThere) {
+    OpenDen();
+    const Vec3 start = Player().Object().Position();
+    Run(0.5s);
+    EXPECT_FALSE(Shown(Hud().btnAction)) << "the mosquito starts at none";
+    for (const char* stall : {"/Shopkeeper", "/Board", "/SlotMachine"}) {
+        SCOPED_TRACE(stall);
+        const Vec3 place = Find(stall).Position();
+        // In front of the counter, over the edge of the stall's mat, at the height of its goods.
+        const Vec3 counter = Flat(place) + Normalized(Flat(start - place)) * 1.3f + Vec3(0, 0.9f, 0);
+        PlaceMosquito(start, place);
+        Step(3);
+        EXPECT_FALSE(Shown(Hud().btnAction));
+        PlaceMosquito(counter, place);
+        Step(3);
+        EXPECT_TRUE(Shown(Hud().btnAction));
+    }
+}
+
 TEST_F(DenTest, AStallOffersItsButtonAgainOnceItsPopupIsClosed) {
     OpenDen();
     Use("/Shopkeeper");
