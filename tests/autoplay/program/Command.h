@@ -23,6 +23,9 @@ struct Command {
   --data-dir DIR  keep the save in DIR (default: a temporary folder)
   --shots DIR     write a picture of each notable moment to DIR
   --window        draw every frame in a window, as fast as it can
+  --offscreen     draw every frame offscreen, as fast as it can
+  --frames FILE   write a line for each frame to FILE: its number, how long it took to step
+                  and draw (ms), the scene and what the player was doing
   --verbose       print what the player is doing
 )";
 
@@ -36,6 +39,9 @@ struct Command {
     int fps = 60;
     int minutes = 10;
     std::filesystem::path shots;
+    std::filesystem::path frames;
+    /// Rather than only those that a picture is taken of.
+    bool drawsEveryFrame = false;
     bool verbose = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/Scenes.h"
@@ -21,6 +22,13 @@ constexpr double kMostSecondsPerLevel = 900;
 constexpr float kMostSecondsToHover = 30;
 
 }  // namespace
+
+Runner::Runner(const Command& command)
+    : command_(command), game_(command.setup), album_(command.shots) {
+    if (command.frames.empty()) return;
+    frames_.open(command.frames);
+    if (!frames_) throw std::runtime_error(command.frames.string() + ": cannot be written");
+}
 
 bool Runner::Run() {
     bool reached = false;
@@ -79,7 +87,14 @@ void Runner::Abuse() {
 
 void Runner::Step(float seconds) {
     if (command_.verbose && std::exchange(told_, player_.Doing()) != player_.Doing()) Tell();
-    game_.Step(seconds, album_.Watch(player_.Doing()) || command_.setup.display == Display::Window);
+    const auto start = std::chrono::steady_clock::now();
+    game_.Step(seconds, album_.Watch(player_.Doing()) || command_.drawsEveryFrame);
+    if (frames_.is_open()) {
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        frames_ << fmt::format("{}\t{:.3f}\t{}\t{}\n", game_.Frames(), took.count(),
+                               Service<Scenes>().ActiveName(), player_.Doing());
+    }
     if (game_.Errors() > 0) throw std::runtime_error("an error was logged");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
 #include "tests/autoplay/program/Command.h"
@@ -9,8 +11,8 @@ namespace Autoplay {
 /// Carries out a command.
 class Runner {
 public:
-    explicit Runner(const Command& command)
-        : command_(command), game_(command.setup), album_(command.shots) {}
+    /// Throws `std::runtime_error` when the file of the frames cannot be written.
+    explicit Runner(const Command& command);
 
     /// Prints the result; true when the goal was reached and no error was logged.
     bool Run();
@@ -29,6 +31,7 @@ private:
     AutoPlayer player_;
     Album album_;
     std::string_view told_;
+    std::ofstream frames_;
 };
 
 }  // namespace Autoplay
