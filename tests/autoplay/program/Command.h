@@ -25,7 +25,8 @@ struct Command {
   --window        draw every frame in a window, as fast as it can
   --offscreen     draw every frame offscreen, as fast as it can
   --frames FILE   write a line for each frame to FILE: its number, how long it took to step
-                  and draw (ms), the scene and what the player was doing
+                  and draw (ms), the scene, what the player was doing, and how long the player
+                  took to decide it before the frame (ms)
   --verbose       print what the player is doing
 )";
 

@@ -61,7 +61,7 @@ void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
         if (std::exchange(level, Saved().level) != Saved().level)
             giveUpAt = Time::UnscaledNow() + kMostSecondsPerLevel;
         if (Time::UnscaledNow() > giveUpAt) throw std::runtime_error("the level takes too long");
-        player_.Act(detour);
+        Think([&] { player_.Act(detour); });
         Step(1.0f / static_cast<float>(command_.fps));
         referee.Check();
     }
@@ -81,8 +81,16 @@ void Runner::Abuse() {
     Monkey monkey(game_, player_, command_.setup.seed);
     // The clock of the frames: the time spent minimised does not count.
     for (double played = 0; played < command_.minutes * 60.0; played += Time::UnscaledDelta()) {
-        Step(monkey.Act());
+        float seconds = 0;
+        Think([&] { seconds = monkey.Act(); });
+        Step(seconds);
     }
+}
+
+void Runner::Think(const std::function<void()>& deciding) {
+    const auto start = std::chrono::steady_clock::now();
+    deciding();
+    thought_ = std::chrono::steady_clock::now() - start;
 }
 
 void Runner::Step(float seconds) {
@@ -92,8 +100,8 @@ void Runner::Step(float seconds) {
     if (frames_.is_open()) {
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        frames_ << fmt::format("{}\t{:.3f}\t{}\t{}\n", game_.Frames(), took.count(),
-                               Service<Scenes>().ActiveName(), player_.Doing());
+        frames_ << fmt::format("{}\t{:.3f}\t{}\t{}\t{:.3f}\n", game_.Frames(), took.count(),
+                               Service<Scenes>().ActiveName(), player_.Doing(), thought_.count());
     }
     if (game_.Errors() > 0) throw std::runtime_error("an error was logged");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
@@ -22,6 +24,8 @@ private:
     void Win(int lastLevel, const AutoPlayer::Detour& detour = {});
     void Tour();
     void Abuse();
+    /// Times the player's deciding, which is no part of the game's frame.
+    void Think(const std::function<void()>& deciding);
     void Step(float seconds);
 
     void Tell() const;
@@ -32,6 +36,7 @@ private:
     Album album_;
     std::string_view told_;
     std::ofstream frames_;
+    std::chrono::duration<double, std::milli> thought_{};
 };
 
 }  // namespace Autoplay
