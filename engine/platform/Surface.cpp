@@ -51,7 +51,10 @@ Surface::Surface(const char* title, int width, int height, Uint32 flags, const c
     }
     KeepFreedMemory();
 
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // No SDL_HINT_OPENGL_ES_DRIVER: under X, SDL then asks GLX for the ES context where it can
+    // give one, and EGL only where it cannot. Software drawing shows a GLX frame through shared
+    // memory, and an EGL one by sending its pixels down the socket to the X server, which made
+    // frames 2 ms longer at 1280x720.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

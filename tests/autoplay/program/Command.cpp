@@ -57,8 +57,15 @@ Command Command::Parse(std::span<char* const> arguments) {
             setup.dataDir = value();
         } else if (option == "--shots") {
             command.shots = value();
-        } else if (option == "--window") {
-            setup.display = Display::Window;
+        } else if (option == "--window" || option == "--offscreen") {
+            const Display display = option == "--window" ? Display::Window : Display::Offscreen;
+            if (command.drawsEveryFrame && setup.display != display) {
+                throw std::invalid_argument("--window and --offscreen exclude each other");
+            }
+            setup.display = display;
+            command.drawsEveryFrame = true;
+        } else if (option == "--frames") {
+            command.frames = value();
         } else if (option == "--person") {
             command.person = true;
         } else if (option == "--verbose") {

@@ -24,6 +24,10 @@ struct Command {
   --shots DIR     write a picture of each notable moment to DIR
   --window        draw every frame in a window, as fast as it can
   --person        play the levels as a person, from the screen alone (level, campaign)
+  --offscreen     draw every frame offscreen, as fast as it can
+  --frames FILE   write a line for each frame to FILE: its number, how long it took to step
+                  and draw (ms), the scene, what the player was doing, and how long the player
+                  took to decide it before the frame (ms)
   --verbose       print what the player is doing
 )";
 
@@ -37,6 +41,9 @@ struct Command {
     int fps = 60;
     int minutes = 10;
     std::filesystem::path shots;
+    std::filesystem::path frames;
+    /// Rather than only those that a picture is taken of.
+    bool drawsEveryFrame = false;
     bool verbose = false;
     bool person = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/Scenes.h"
@@ -24,6 +25,13 @@ constexpr double kMostSecondsPerLevel = 900;
 constexpr float kMostSecondsToHover = 30;
 
 }  // namespace
+
+Runner::Runner(const Command& command)
+    : command_(command), game_(command.setup), album_(command.shots) {
+    if (command.frames.empty()) return;
+    frames_.open(command.frames);
+    if (!frames_) throw std::runtime_error(command.frames.string() + ": cannot be written");
+}
 
 bool Runner::Run() {
     bool reached = false;
@@ -67,7 +75,7 @@ void Runner::Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour
             if (Time::UnscaledNow() > giveUpAt) {
                 throw std::runtime_error(fmt::format("level {} takes too long", level));
             }
-            Act(detour);
+            Think([&] { Act(detour); });
             Step(1.0f / static_cast<float>(command_.fps));
             referee.Check();
         }
@@ -90,8 +98,16 @@ void Runner::Abuse() {
     // The clock of the frames: the time spent minimised does not count.
     for (double played = 0; !monkey.HasProvedLast(); played += Time::UnscaledDelta()) {
         if (played >= command_.minutes * 60.0) monkey.ProveLast();
-        Step(monkey.Act());
+        float seconds = 0;
+        Think([&] { seconds = monkey.Act(); });
+        Step(seconds);
     }
+}
+
+void Runner::Think(const std::function<void()>& deciding) {
+    const auto start = std::chrono::steady_clock::now();
+    deciding();
+    thought_ = std::chrono::steady_clock::now() - start;
 }
 
 void Runner::Act(const AutoPlayer::Detour& detour) {
@@ -108,7 +124,14 @@ std::string_view Runner::Doing() const {
 
 void Runner::Step(float seconds) {
     if (command_.verbose && std::exchange(told_, Doing()) != Doing()) Tell();
-    game_.Step(seconds, album_.Watch(Doing()) || command_.setup.display == Display::Window);
+    const auto start = std::chrono::steady_clock::now();
+    game_.Step(seconds, album_.Watch(Doing()) || command_.drawsEveryFrame);
+    if (frames_.is_open()) {
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        frames_ << fmt::format("{}\t{:.3f}\t{}\t{}\t{:.3f}\n", game_.Frames(), took.count(),
+                               Service<Scenes>().ActiveName(), Doing(), thought_.count());
+    }
     if (game_.Errors() > 0) throw std::runtime_error("an error was logged");
 }
 

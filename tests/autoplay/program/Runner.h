@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <fstream>
+#include <functional>
+
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
 #include "tests/autoplay/person/Person.h"
@@ -10,8 +14,8 @@ namespace Autoplay {
 /// Carries out a command.
 class Runner {
 public:
-    explicit Runner(const Command& command)
-        : command_(command), game_(command.setup), album_(command.shots) {}
+    /// Throws `std::runtime_error` when the file of the frames cannot be written.
+    explicit Runner(const Command& command);
 
     /// Prints the result; true when the goal was reached and no error was logged.
     bool Run();
@@ -22,6 +26,8 @@ private:
     void Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour = {});
     void Tour();
     void Abuse();
+    /// Times the player's deciding, which is no part of the game's frame.
+    void Think(const std::function<void()>& deciding);
     void Step(float seconds);
     /// The person plays the levels, when there is one, and the automatic player the rest.
     void Act(const AutoPlayer::Detour& detour);
@@ -36,6 +42,8 @@ private:
     std::optional<Person> person_;
     bool personActs_ = false;
     std::string_view told_;
+    std::ofstream frames_;
+    std::chrono::duration<double, std::milli> thought_{};
 };
 
 }  // namespace Autoplay

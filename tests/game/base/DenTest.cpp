@@ -123,7 +123,8 @@ TEST_F(DenTest, EachStallOffersItsButtonAtItsCounterAndOnlyThere) {
         SCOPED_TRACE(stall);
         const Vec3 place = Find(stall).Position();
         // In front of the counter, over the edge of the stall's mat, at the height of its goods.
-        const Vec3 counter = Flat(place) + Normalized(Flat(start - place)) * 1.3f + Vec3(0, 0.9f, 0);
+        const Vec3 counter =
+            Flat(place) + Normalized(Flat(start - place)) * 1.3f + Vec3(0, 0.9f, 0);
         PlaceMosquito(start, place);
         Step(3);
         EXPECT_FALSE(Shown(Hud().btnAction));
