@@ -37,8 +37,17 @@ bool Runner::Run() {
         fmt::print("{}\n", fault.what());
     }
     const auto* success = command_.goal == Command::Goal::Monkey ? "survived" : "won";
-    fmt::print("result={} frames={} errors={} hash={:016x}\n", reached ? success : "failed",
-               game_.Frames(), game_.Errors(), game_.Hash());
+    if (command_.verbose) {
+        for (const auto& [what, frames] : referee_.Camera().Culprits()) {
+            fmt::print("the camera was {} in {} frames\n", what, frames);
+        }
+    }
+    const CameraJudge::Figures& camera = referee_.Camera().Counts();
+    fmt::print(
+        "result={} frames={} errors={} hash={:016x} camera-inside={} off-screen={}/{} "
+        "see-through={}\n",
+        reached ? success : "failed", game_.Frames(), game_.Errors(), game_.Hash(), camera.inside,
+        camera.offScreen, camera.played, camera.seeThrough);
     return reached;
 }
 
@@ -46,7 +55,6 @@ bool Runner::Run() {
 void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
     // Little in a level is random, so this is what makes the seeds differ.
     player_.hoverSeconds = RandomSource(command_.setup.seed).Range(0.0f, kMostSecondsToHover);
-    Referee referee;
     int level = 0;
     double giveUpAt = 0;
     while (level <= lastLevel || Service<Scenes>().ActiveName() != Velt::Definite::nameSceneHome) {
@@ -55,7 +63,7 @@ void Runner::Win(int lastLevel, const AutoPlayer::Detour& detour) {
         if (Time::UnscaledNow() > giveUpAt) throw std::runtime_error("the level takes too long");
         player_.Act(detour);
         Step(1.0f / static_cast<float>(command_.fps));
-        referee.Check();
+        referee_.Check();
     }
     DataUseInGame::LoadData();
     if (!Preferences::Flush() || Saved().level <= lastLevel)
@@ -70,7 +78,7 @@ void Runner::Tour() {
 }
 
 void Runner::Abuse() {
-    Monkey monkey(game_, player_, command_.setup.seed);
+    Monkey monkey(game_, player_, referee_, command_.setup.seed);
     // The clock of the frames: the time spent minimised does not count.
     for (double played = 0; played < command_.minutes * 60.0; played += Time::UnscaledDelta()) {
         Step(monkey.Act());

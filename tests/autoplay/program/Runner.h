@@ -2,6 +2,7 @@
 
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
+#include "tests/autoplay/Referee.h"
 #include "tests/autoplay/program/Command.h"
 
 namespace Autoplay {
@@ -28,6 +29,7 @@ private:
     Playthrough game_;
     AutoPlayer player_;
     Album album_;
+    Referee referee_;
     std::string_view told_;
 };
 
