@@ -174,11 +174,13 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
     // Not every piece that is drawn has a collider, nor one that fits it, so the meshes themselves
     // are heeded too: by a box round each piece, or round what each bone moves.
     Bounds way{glm::min(from, to) - radius, glm::max(from, to) + radius};
+    // What stands out of the shell, as a pilaster, is drawn there too.
+    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
     float free = 1;
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
-            !obstacles.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
             std::ranges::none_of(drawn->materials, [](const Material& material) {
                 return material.GetFloat("_Surface") != 1;
             })) {

@@ -151,27 +151,31 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
         Vec3 posts;
         Vec3 crate;
         bool seeThroughByNature;
+        int layer;
         bool isBlocked;
     };
     // The rig's spot is 1.5 behind its target, at z = -1.5.
-    const Case cases[] = {{{0.5f, 0, -0.8f}, {9, 0, 0}, false, true},
-                          {{0.5f, 0, -0.8f}, {9, 0, 0}, true, false},
-                          {{0, 0, -0.8f}, {9, 0, 0}, false, false},
-                          {{0, 0, -0.8f}, {0, 0, -0.8f}, false, true},
-                          {{0, 0, -0.8f}, {0, 0, 0}, false, false}};
+    const Case cases[] = {{{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kShellLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, 0, false},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, true, kFurnitureLayer, false},
+                          {{0, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, false},
+                          {{0, 0, -0.8f}, {0, 0, -0.8f}, false, kFurnitureLayer, true},
+                          {{0, 0, -0.8f}, {0, 0, 0}, false, kFurnitureLayer, false}};
     for (const Case& test : cases) {
         posts.Object().SetPosition(test.posts);
+        posts.Object().layer = test.layer;
         posts.GetMaterial().SetTransparent(test.seeThroughByNature);
         crate.Object().SetPosition(test.crate);
         Step();
         const Vec3 at = camera.Object().Position();
         if (test.isBlocked) {
-            EXPECT_GT(at.z, -0.8f + 0.1f) << test.posts.x << test.crate.z;
+            EXPECT_GT(at.z, -0.8f + 0.1f) << &test - cases;
         } else {
-            EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f)) << test.posts.x << test.crate.z;
+            EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f)) << &test - cases;
         }
         const Vec3 seen = camera.WorldToViewport({});
-        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.1f)) << test.posts.x << test.crate.z;
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.1f)) << &test - cases;
     }
 }
 
