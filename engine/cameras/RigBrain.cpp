@@ -4,19 +4,25 @@
 #include "engine/core/Service.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace Engine {
 namespace {
 
-constexpr float kLeastClearance = 0.1f;
+constexpr float kLeastClearance = 0.2f;
 /// A camera that a wall presses closer than this to its target rises to look over it or, with
 /// less headroom than that takes, sinks to look up at it.
 constexpr float kCrampedDistance = 1;
-constexpr float kRiseWhenCramped = 0.7f;
+constexpr float kRiseWhenCramped = 0.9f;
 constexpr float kHeadroom = 0.6f;
 constexpr float kDodgePerSecond = 6;
 /// How far beyond its target a displaced camera aims, so that it never turns round.
 constexpr float kAimBeyond = 0.2f;
+/// The part of a blend by which a view has turned to its target.
+constexpr float kTurnedAt = 0.5f;
+/// A camera pressed this close to its target looks at the target itself.
+constexpr float kLookAtTargetWithin = 0.6f;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -25,12 +31,67 @@ float Clearance(const Camera& camera, float fieldOfView) {
     return std::max(glm::length(corner) * camera.nearClip, kLeastClearance);
 }
 
+/// The part of the way from one point to another, in the space of `toLocal`, that a sphere goes
+/// before it meets the box; 1 when it never does, or starts inside it or beside it.
+float SweepToBox(const Vec3& from, const Vec3& to, float radius, const Bounds& box,
+                 const Mat4& toLocal, const Vec3& scale) {
+    const Vec3 swell = radius / scale;
+    const Bounds swollen{box.min - swell, box.max + swell};
+    const Vec3 start = toLocal * Vec4(from, 1);
+    const Vec3 end = toLocal * Vec4(to, 1);
+    if (swollen.ClosestPoint(start) == start) return 1;
+    const Vec2 span = Crossing({start, end - start}, swollen);
+    return span.x <= span.y && span.x >= 0 && span.x < 1 ? span.x : 1;
+}
+
+/// For a way that starts inside the box round a piece, as on a human in a beanbag: the part of
+/// it that stays clear of the piece's triangles, in the piece's space. Only a face that it enters
+/// by stops it, so it leaves what it starts in.
+float SweepInPiece(const Vec3& start, const Vec3& end, float radius, const Mesh& mesh,
+                   const Mesh::Piece& piece) {
+    const Vec3 way = end - start;
+    const float length = glm::length(way);
+    if (!(length > 0)) return 1;
+    float nearest = 1;
+    for (const std::uint32_t first : piece.triangles) {
+        const Vec3& a = mesh.points[mesh.indices[first]].position;
+        const Vec3 ab = mesh.points[mesh.indices[first + 1]].position - a;
+        const Vec3 ac = mesh.points[mesh.indices[first + 2]].position - a;
+        const Vec3 p = glm::cross(way, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-12f) continue;
+        const Vec3 s = start - a;
+        const float u = glm::dot(s, p) / determinant;
+        const Vec3 q = glm::cross(s, ab);
+        const float v = glm::dot(way, q) / determinant;
+        const float t = glm::dot(ac, q) / determinant;
+        const Vec3 facing = mesh.points[mesh.indices[first]].normal;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && glm::dot(facing, way) < 0) {
+            nearest = std::min(nearest, t);
+        }
+    }
+    return nearest < 1 ? std::max(nearest - radius / length, 0.0f) : 1;
+}
+
+Vec3 ScaleOf(const Mat4& matrix) {
+    return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])),
+            glm::length(Vec3(matrix[2]))};
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject* root) {
+    for (const SceneObject* up = &object; up; up = up->Parent()) {
+        if (up == root) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void RigBrain::Describe(TypeBuilder<RigBrain>& type) {
     type.Field("blendSeconds", &RigBrain::blendSeconds)
         .Field("updateInPhysicsStep", &RigBrain::updateInPhysicsStep)
-        .Field("shellLayers", &RigBrain::shellLayers);
+        .Field("shellLayers", &RigBrain::shellLayers)
+        .Field("obstacleLayers", &RigBrain::obstacleLayers);
 }
 
 void RigBrain::OnActivated() {
@@ -45,11 +106,22 @@ void RigBrain::OnDeactivated() {
 
 void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     if (!camera_) return;
+    const Ref<SceneObject>& target = winner.lookAt ? winner.lookAt : winner.follow;
     if (current_ != &winner) {
         current_ = winner;
         blendFrom_ = {Object().Position(), Object().Rotation(), camera_->fieldOfView};
         blendTurn_ = {};
         blend_ = hasShown_ ? 0 : 1;
+        if (target) {
+            // A target that the old view does not show, as one that has just been moved far, is
+            // cut to: on the way it would be lost.
+            const Vec3 at = target->Position();
+            const Vec3 seen = camera_->WorldToViewport(at);
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) blend_ = 1;
+            blendFrom_.position -= at;
+            blendAim_ = blendFrom_.position +
+                        blendFrom_.rotation * kForward * glm::length(blendFrom_.position);
+        }
     }
     blend_ = blendSeconds > 0 ? std::min(blend_ + seconds / blendSeconds, 1.0f) : 1;
 
@@ -57,13 +129,101 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     View view = ViewInsideShell(winner, seconds);
     if (IsBlending()) {
         const float t = glm::smoothstep(0.0f, 1.0f, blend_);
-        view = {Lerp(blendFrom_.position, view.position, t),
-                BlendUpright(blendFrom_.rotation, view.rotation, t),
-                Lerp(blendFrom_.fieldOfView, view.fieldOfView, t)};
+        const Vec3 at = target ? target->Position() : Vec3{};
+        View blended{Lerp(at + blendFrom_.position, view.position, t),
+                     BlendUpright(blendFrom_.rotation, view.rotation, t),
+                     Lerp(blendFrom_.fieldOfView, view.fieldOfView, t)};
+        if (target) {
+            // It goes with its target, and turns from the point that it looked at towards the one
+            // that it will look at, both kept where they are from the target: so a target that
+            // both views show stays in the picture. The way goes round no furniture.
+            blended.position = Clear(at, blended.position, Clearance(*camera_, blended.fieldOfView),
+                                     target.Get(), ObstaclesFor(winner));
+            const Vec3 aim =
+                Lerp(at + blendAim_,
+                     view.position + view.rotation * kForward * glm::distance(at, view.position),
+                     glm::smoothstep(0.0f, kTurnedAt, blend_));
+            if (glm::length(aim - blended.position) > 1e-3f) {
+                blended.rotation = LookRotation(aim - blended.position, kUp);
+            }
+        }
+        view = blended;
     }
     Object().SetPosition(view.position);
     Object().SetRotation(view.rotation);
     camera_->fieldOfView = view.fieldOfView;
+}
+
+LayerMask RigBrain::ObstaclesFor(const VirtualCamera& source) const {
+    // A camera placed by hand, as in a cut scene, stands where it is put.
+    return source.follow ? obstacleLayers : LayerMask{};
+}
+
+Vec3 RigBrain::Clear(const Vec3& anchor, const Vec3& wanted, float clearance,
+                     const SceneObject* target, LayerMask obstacles) const {
+    const Vec3 position = Physics::SlideSphere(anchor, wanted, clearance, shellLayers);
+    const float reach = glm::distance(anchor, position);
+    if (obstacles.bits == 0 || reach == 0) return position;
+    const float free = Physics::SphereCast(anchor, position, clearance, obstacles) / reach;
+    return Lerp(anchor, position,
+                std::min(free, FreeOfMeshes(anchor, position, clearance, target, obstacles)));
+}
+
+float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
+                             const SceneObject* target, LayerMask obstacles) const {
+    // Not every piece that is drawn has a collider, nor one that fits it, so the meshes themselves
+    // are heeded too: by a box round each piece, or round what each bone moves.
+    Bounds way{glm::min(from, to) - radius, glm::max(from, to) + radius};
+    // What stands out of the shell, as a pilaster, is drawn there too.
+    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
+    float free = 1;
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
+            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            std::ranges::none_of(drawn->materials, [](const Material& material) {
+                return material.GetFloat("_Surface") != 1;
+            })) {
+            continue;
+        }
+        const Bounds bounds = drawn->WorldBounds();
+        if (glm::any(glm::greaterThan(bounds.min, way.max)) ||
+            glm::any(glm::lessThan(bounds.max, way.min))) {
+            continue;
+        }
+        const Mesh& mesh = *drawn->GetMesh();
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawn);
+        if (skinned && !mesh.bones.empty()) {
+            // A body that the way starts in is left out whole, as its bones overlap.
+            float body = 1;
+            for (size_t i = 0; i < mesh.bones.size() && body > 0; ++i) {
+                if (!mesh.bones[i].hasVertices) continue;
+                const Mat4 toWorld =
+                    i < skinned->bones.size() && skinned->bones[i]
+                        ? skinned->bones[i]->WorldMatrix()
+                        : drawn->Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
+                const Mat4 toLocal = glm::inverse(toWorld);
+                const Vec3 start = toLocal * Vec4(from, 1);
+                if (mesh.bones[i].bounds.ClosestPoint(start) == start) body = -1;
+                body = std::min(body, SweepToBox(from, to, radius, mesh.bones[i].bounds, toLocal,
+                                                 ScaleOf(toWorld)));
+            }
+            if (body >= 0) free = std::min(free, body);
+            continue;
+        }
+        const Mat4& toWorld = drawn->Object().WorldMatrix();
+        const Mat4 toLocal = glm::inverse(toWorld);
+        const Vec3 scale = ScaleOf(toWorld);
+        const Vec3 start = toLocal * Vec4(from, 1);
+        for (const Mesh::Piece& piece : mesh.Pieces()) {
+            free = std::min(free, piece.box.ClosestPoint(start) == start
+                                      ? SweepInPiece(start, toLocal * Vec4(to, 1),
+                                                     radius / std::max({scale.x, scale.y, scale.z}),
+                                                     mesh, piece)
+                                      : SweepToBox(from, to, radius, piece.box, toLocal, scale));
+        }
+    }
+    return free;
 }
 
 Quat RigBrain::BlendUpright(const Quat& from, const Quat& to, float t) {
@@ -83,19 +243,32 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     const Vec3 anchor = target ? target->Position() : view.position;
     const float clearance = Clearance(*camera_, view.fieldOfView);
 
-    const float dodge = Physics::FirstHit({anchor, kUp}, kHeadroom, shellLayers) ? -1 : 1;
+    const LayerMask obstacles = ObstaclesFor(source);
+    const LayerMask solid{shellLayers.bits | obstacles.bits};
+    const float dodge = Physics::FirstHit({anchor, kUp}, kHeadroom, solid) ? -1 : 1;
     dodge_ = std::clamp(dodge_ + dodge * kDodgePerSecond * seconds, -1.0f, 1.0f);
 
-    Vec3 position = Physics::SlideSphere(anchor, view.position, clearance, shellLayers);
+    Vec3 position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
     const float distance = glm::distance(anchor, view.position);
     const float lack = std::min(distance, kCrampedDistance) - glm::distance(anchor, position);
     if (lack > 0) {
-        const Vec3 raised = position + kUp * (lack * kRiseWhenCramped * dodge_);
-        position = Physics::SlideSphere(position, raised, clearance, shellLayers);
+        const Vec3 low = position;
+        position = Physics::SlideSphere(low, low + kUp * (lack * kRiseWhenCramped * dodge_),
+                                        clearance, solid);
+        if (obstacles.bits != 0) {
+            position = Lerp(low, position,
+                            FreeOfMeshes(low, position, clearance, target.Get(), obstacles));
+        }
     }
     const Vec3 shift = position - view.position;
     if (target && glm::length(shift) > 1e-4f) {
-        view.rotation = LookRotation(wanted.Forward() * (distance + kAimBeyond) - shift, kUp);
+        // The nearer it is pressed to its target, the more it looks at the target itself, which
+        // would otherwise drop out of the picture below the point that the view aims at.
+        const Vec3 aim = view.position + wanted.Forward() * (distance + kAimBeyond);
+        const float kept = Clamp01((glm::distance(anchor, position) - kLookAtTargetWithin) /
+                                   (distance - kLookAtTargetWithin));
+        const Vec3 look = Lerp(anchor, aim, kept) - position;
+        if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
     }
     view.position = position;
     return view;

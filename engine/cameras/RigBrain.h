@@ -19,6 +19,9 @@ public:
     bool updateInPhysicsStep = false;
     /// The solid colliders that the camera and its near plane stay clear of.
     LayerMask shellLayers = LayerMask::Of({10});
+    /// The solid colliders and meshes that the camera of a virtual camera with `follow` comes in
+    /// front of when the view's spot lies behind them. It is cast as a sphere from its target.
+    LayerMask obstacleLayers;
 
     /// The virtual camera that it shows or is blending to; null when there has been none.
     VirtualCamera* Current() const { return current_.Get(); }
@@ -39,11 +42,22 @@ private:
     /// By Euler angles, which keeps the horizon level where the shortest turn would roll it.
     Quat BlendUpright(const Quat& from, const Quat& to, float t);
     View ViewInsideShell(const VirtualCamera& source, float seconds);
+    LayerMask ObstaclesFor(const VirtualCamera& source) const;
+    /// Where the camera stands that is pushed from the anchor towards the wanted place: slid along
+    /// the shell, and in front of the first obstacle, of which the target is none.
+    Vec3 Clear(const Vec3& anchor, const Vec3& wanted, float clearance, const SceneObject* target,
+               LayerMask obstacles) const;
+    /// The part of the way that a sphere goes before it meets a mesh on those layers.
+    float FreeOfMeshes(const Vec3& from, const Vec3& to, float radius, const SceneObject* target,
+                       LayerMask obstacles) const;
 
     Ref<Camera> camera_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
     Vec3 blendTurn_;
+    /// With a target, `blendFrom_.position` is from the target too, and this is where the view
+    /// looked when the blend began.
+    Vec3 blendAim_;
     float blend_ = 1;
     /// Which way a cramped camera gives way, from 1 for up to -1 for down.
     float dodge_ = 1;

@@ -69,4 +69,36 @@ Vec3 SlideSphere(const Vec3& from, const Vec3& to, float radius, LayerMask layer
                                           {.layers = layers});
 }
 
+float SphereCast(const Vec3& from, const Vec3& to, float radius, LayerMask layers) {
+    // Each step is as long as the gap to the nearest obstacle, so none is ever passed through.
+    constexpr int kMostSteps = 64;
+    constexpr float kTouching = 1e-4f;
+    const float length = glm::distance(from, to);
+    if (!(length > 0)) return 0;
+    const Vec3 direction = (to - from) / length;
+    btSphereShape geometry(radius);
+    const PlacedShape start = PlacedShape::Sphere(from, radius, geometry);
+    btSphereShape round(radius + length / 2);
+    const PlacedShape swept = PlacedShape::Sphere((from + to) * 0.5f, radius + length / 2, round);
+    std::vector<const PlacedShape*> obstacles;
+    for (const LiveCollider& live : Service<ColliderSet>().Refresh()) {
+        if (!live.Matches(layers, Triggers::Ignore) || !swept.GapTo(live.shape, 0)) continue;
+        const std::optional<Gap> inside = start.GapTo(live.shape, 0);
+        if (!inside || inside->distance >= 0) obstacles.push_back(&live.shape);
+    }
+    float travelled = 0;
+    for (int step = 0; step < kMostSteps && travelled < length; ++step) {
+        const PlacedShape sphere = start.Shifted(direction * travelled);
+        float nearest = length - travelled;
+        for (const PlacedShape* obstacle : obstacles) {
+            if (const std::optional<Gap> gap = sphere.GapTo(*obstacle, nearest)) {
+                nearest = std::min(nearest, gap->distance);
+            }
+        }
+        if (nearest < kTouching) break;
+        travelled += nearest;
+    }
+    return std::min(travelled, length);
+}
+
 }  // namespace Engine::Physics

@@ -39,6 +39,9 @@ void SphereOverlaps(const Vec3& center, float radius, std::vector<Ref<Collider>>
 /// Where a sphere ends up that is pushed from one point towards another and slides along the solid
 /// colliders in its way.
 Vec3 SlideSphere(const Vec3& from, const Vec3& to, float radius, LayerMask layers);
+/// How far a sphere goes from one point towards the other before it touches a solid collider. What
+/// it starts in does not stop it, as a ray is not stopped by what it starts in.
+float SphereCast(const Vec3& from, const Vec3& to, float radius, LayerMask layers);
 
 }  // namespace Physics
 }  // namespace Engine

@@ -74,6 +74,17 @@ struct Mesh {
 
     /// Made when it is first drawn.
     mutable std::shared_ptr<MeshBuffers> buffers;
+
+    /// A set of triangles that meet at their corners.
+    struct Piece {
+        /// In the mesh's space.
+        Bounds box;
+        /// The first index of each.
+        std::vector<std::uint32_t> triangles;
+    };
+    /// Made when they are first asked for.
+    const std::vector<Piece>& Pieces() const;
+    mutable std::shared_ptr<const std::vector<Piece>> pieces;
 };
 
 }  // namespace Engine

@@ -31,6 +31,10 @@ void CameraObstacleHider::OnFrame() {
     }
     hiddenRenderers.clear();
 
+    const auto* brain = Object().Get<RigBrain>();
+    const VirtualCamera* live = brain ? brain->Current() : nullptr;
+    subject_ = live && live->lookAt != mosquito ? live->lookAt : Ref<SceneObject>();
+
     const Vec3 camera = Object().Position();
     ClearTheWay(camera, mosquito->Position());
     // A human's close-up looks past the mosquito at the human, who may stand by a car or a
@@ -80,6 +84,10 @@ void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camer
 }
 
 void CameraObstacleHider::Hide(MeshRenderer& renderer) {
+    // What a cut scene shows, as a camera that shorts, stays as it is.
+    for (const SceneObject* up = &renderer.Object(); up && subject_; up = up->Parent()) {
+        if (up == subject_) return;
+    }
     if (std::ranges::any_of(hiddenRenderers,
                             [&](const Ref<MeshRenderer>& hidden) { return hidden == &renderer; })) {
         return;

@@ -34,4 +34,6 @@ private:
 
     std::vector<Ref<Engine::MeshRenderer>> hiddenRenderers;
     std::vector<Engine::RayHit> hits_;
+    /// What the live camera looks at when that is not the mosquito.
+    Ref<SceneObject> subject_;
 };

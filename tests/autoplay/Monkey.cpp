@@ -22,10 +22,11 @@ constexpr float kLongestHitch = 0.3f;
 
 }  // namespace
 
-Monkey::Monkey(Playthrough& game, AutoPlayer& player, std::uint64_t seed)
+Monkey::Monkey(Playthrough& game, AutoPlayer& player, Referee& referee, std::uint64_t seed)
     : player_(player),
       random_(~seed),
       mischief_(game.App(), random_),
+      referee_(referee),
       nextProofAt_(kSecondsBetweenProofs) {}
 
 void Monkey::ProveLast() {

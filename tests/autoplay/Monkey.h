@@ -11,7 +11,7 @@ namespace Autoplay {
 /// it is to the automatic player, who must still be able to win. So must it at the end.
 class Monkey {
 public:
-    Monkey(Playthrough& game, AutoPlayer& player, std::uint64_t seed);
+    Monkey(Playthrough& game, AutoPlayer& player, Referee& referee, std::uint64_t seed);
 
     /// Feeds the input for the next frame, and gives that frame's length. Throws
     /// `std::runtime_error` when the game has gone wrong.
@@ -30,7 +30,7 @@ private:
     AutoPlayer& player_;
     Engine::RandomSource random_;
     Mischief mischief_;
-    Referee referee_;
+    Referee& referee_;
     std::optional<Tourist> tourist_;
 
     Mood mood_ = Mood::Play;

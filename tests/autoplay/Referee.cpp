@@ -84,6 +84,7 @@ void Referee::Check() {
     played_ += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
     if (GameManager::instance) CheckPlaces();
     CheckWin();
+    if (GameManager::instance) camera_.Watch(CanFly());
     if (played_ < nextLookAt_) {
         // Once a look finds no way on, every frame is searched: a button may be there for a few
         // frames only, as between two spins of the slot machine.

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/data/GameData.h"
+#include "tests/autoplay/CameraJudge.h"
 
 namespace Autoplay {
 
@@ -16,6 +17,8 @@ public:
     /// How many levels were won: each with every mission done, opening the next only when it was
     /// the highest, and paying the reward of its row when claimed.
     int Wins() const { return wins_; }
+    /// What the camera showed, frame by frame.
+    const CameraJudge& Camera() const { return camera_; }
 
 private:
     struct Win {
@@ -38,6 +41,7 @@ private:
     /// The balances before the claim of the win that is shown.
     std::optional<Win> win_;
     int wins_ = 0;
+    CameraJudge camera_;
     /// Without the time spent minimised, or lost to frames so long that the game slows down.
     double played_ = 0;
     double lastLookAt_ = 0;

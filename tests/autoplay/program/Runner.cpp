@@ -51,8 +51,17 @@ bool Runner::Run() {
         fmt::print("{}\n", fault.what());
     }
     const auto* success = command_.goal == Command::Goal::Monkey ? "survived" : "won";
-    fmt::print("result={} frames={} errors={} hash={:016x}\n", reached ? success : "failed",
-               game_.Frames(), game_.Errors(), game_.Hash());
+    if (command_.verbose) {
+        for (const auto& [what, frames] : referee_.Camera().Culprits()) {
+            fmt::print("the camera was {} in {} frames\n", what, frames);
+        }
+    }
+    const CameraJudge::Figures& camera = referee_.Camera().Counts();
+    fmt::print(
+        "result={} frames={} errors={} hash={:016x} camera-inside={} off-screen={}/{} "
+        "see-through={}\n",
+        reached ? success : "failed", game_.Frames(), game_.Errors(), game_.Hash(), camera.inside,
+        camera.offScreen, camera.played, camera.seeThrough);
     return reached;
 }
 
@@ -66,18 +75,18 @@ int Runner::FirstToWin() {
 void Runner::Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour) {
     // Little in a level is random, so this is what makes the seeds differ.
     player_.hoverSeconds = RandomSource(command_.setup.seed).Range(0.0f, kMostSecondsToHover);
-    Referee referee;
+    const int winsBefore = referee_.Wins();
     for (int level = firstLevel; level <= lastLevel; ++level) {
         player_.wantedLevel = level;
         const double giveUpAt = Time::UnscaledNow() + kMostSecondsPerLevel;
-        while (referee.Wins() < level - firstLevel + 1 ||
+        while (referee_.Wins() - winsBefore < level - firstLevel + 1 ||
                Service<Scenes>().ActiveName() != Velt::Definite::nameSceneHome) {
             if (Time::UnscaledNow() > giveUpAt) {
                 throw std::runtime_error(fmt::format("level {} takes too long", level));
             }
             Think([&] { Act(detour); });
             Step(1.0f / static_cast<float>(command_.fps));
-            referee.Check();
+            referee_.Check();
         }
     }
     DataUseInGame::LoadData();
@@ -94,7 +103,7 @@ void Runner::Tour() {
 }
 
 void Runner::Abuse() {
-    Monkey monkey(game_, player_, command_.setup.seed);
+    Monkey monkey(game_, player_, referee_, command_.setup.seed);
     // The clock of the frames: the time spent minimised does not count.
     for (double played = 0; !monkey.HasProvedLast(); played += Time::UnscaledDelta()) {
         if (played >= command_.minutes * 60.0) monkey.ProveLast();

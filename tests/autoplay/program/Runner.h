@@ -6,6 +6,7 @@
 
 #include "tests/autoplay/Album.h"
 #include "tests/autoplay/AutoPlayer.h"
+#include "tests/autoplay/Referee.h"
 #include "tests/autoplay/person/Person.h"
 #include "tests/autoplay/program/Command.h"
 
@@ -41,6 +42,7 @@ private:
     Album album_;
     std::optional<Person> person_;
     bool personActs_ = false;
+    Referee referee_;
     std::string_view told_;
     std::ofstream frames_;
     std::chrono::duration<double, std::milli> thought_{};

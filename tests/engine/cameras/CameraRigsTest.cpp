@@ -1,6 +1,7 @@
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/EngineTest.h"
 
@@ -68,7 +69,8 @@ TEST_F(CameraRigsTest, TheRigPassesThroughItsOrbitsAndLooksAlongItsHeading) {
 
 TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInView) {
     AddRoom();
-    const SceneObject& eye = AddBrain().Object();
+    const Camera& camera = AddBrain().Object().Require<Camera>();
+    const SceneObject& eye = camera.Object();
     const float wall = 10 - kFlyerRadius;
     FreeLookRig& rig = AddRig({wall, 0.5f, wall});
     rig.yAxis = 0.2f;
@@ -79,7 +81,10 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
         const Vec3 now = eye.Position();
         ASSERT_LT(std::max({now.x, now.z, 10 - now.y}), 9.901f) << rig.xAxis;
         ASSERT_LT(glm::distance(before, now), 0.06f) << rig.xAxis;
-        ASSERT_LT(std::abs(DeltaAngle(Heading(eye.Forward()), rig.xAxis)), 60) << rig.xAxis;
+        const Vec3 seen = camera.WorldToViewport(rig.follow->Position());
+        ASSERT_GT(seen.z, 0) << rig.xAxis;
+        ASSERT_GT(glm::distance(now, rig.follow->Position()), kFlyerRadius) << rig.xAxis;
+        ASSERT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.3f)) << rig.xAxis;
     }
 }
 
@@ -112,6 +117,65 @@ TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate)
         }
         EXPECT_EQ(rig.follow->Position(), end.value_or(rig.follow->Position()));
         end = rig.follow->Position();
+    }
+}
+
+/// Two posts of triangles with a gap of 0.8 between them, and no collider.
+Asset<Mesh> TwoPosts() {
+    auto mesh = std::make_shared<Mesh>();
+    for (const float x : {-0.5f, 0.5f}) {
+        const Bounds box{{x - 0.1f, -1, -0.1f}, {x + 0.1f, 1, 0.1f}};
+        const auto first = static_cast<std::uint32_t>(mesh->points.size());
+        for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
+        for (const std::uint32_t index : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                          2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3}) {
+            mesh->indices.push_back(first + index);
+        }
+    }
+    mesh->bounds = {{-0.6f, -1, -0.1f}, {0.6f, 1, 0.1f}};
+    return mesh;
+}
+
+TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    AddRig({});
+    auto& posts = Make<MeshRenderer>();
+    posts.Object().layer = kFurnitureLayer;
+    posts.materials.emplace_back("Lit");
+    posts.SetMesh(TwoPosts());
+    BoxCollider& crate = AddBox({}, Vec3(0.5f));
+
+    struct Case {
+        Vec3 posts;
+        Vec3 crate;
+        bool seeThroughByNature;
+        int layer;
+        bool isBlocked;
+    };
+    // The rig's spot is 1.5 behind its target, at z = -1.5.
+    const Case cases[] = {{{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kShellLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, 0, false},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, true, kFurnitureLayer, false},
+                          {{0, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, false},
+                          {{0, 0, -0.8f}, {0, 0, -0.8f}, false, kFurnitureLayer, true},
+                          {{0, 0, -0.8f}, {0, 0, 0}, false, kFurnitureLayer, false}};
+    for (const Case& test : cases) {
+        posts.Object().SetPosition(test.posts);
+        posts.Object().layer = test.layer;
+        posts.GetMaterial().SetTransparent(test.seeThroughByNature);
+        crate.Object().SetPosition(test.crate);
+        Step();
+        const Vec3 at = camera.Object().Position();
+        if (test.isBlocked) {
+            EXPECT_GT(at.z, -0.8f + 0.1f) << &test - cases;
+        } else {
+            EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f)) << &test - cases;
+        }
+        const Vec3 seen = camera.WorldToViewport({});
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.1f)) << &test - cases;
     }
 }
 

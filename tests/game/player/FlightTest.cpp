@@ -154,25 +154,35 @@ TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
     }
 }
 
-TEST_F(Flight, AHumansCloseUpSeesThroughTheCarBesideIt) {
+TEST_F(Flight, AHumansCloseUpComesInFrontOfTheCarBesideItOrSeesThroughIt) {
     OpenLevel(7);
     // Watched, the human stands still; then it is put where its routine has it work on the car.
     FaceTheHuman();
     Human().Object().SetPosition(Find("spot_walk_4").Position());
-    // Over the car's boot: the human turns to it, and its camera, ahead of it, stands in the car.
+    // Over the car's boot: the human turns to it, and its camera's spot, ahead of it, is in the
+    // car.
     PlaceMosquito({3.2f, 3.7f, 5.4f}, Human().Object().Position());
     ASSERT_TRUE(RunUntil([] { return Shown(Human().cam); }));
     Run(1s);
     ASSERT_TRUE(Shown(Human().cam));
 
-    const Vec3 camera = Find("Flight/Camera").Position();
     const auto& closeUp = Human().cam->Require<VirtualCamera>();
-    const Vec3 human = closeUp.lookAt->Position() + closeUp.lookOffset;
-    const auto hit = Physics::FirstHit({human, camera - human}, glm::distance(camera, human));
-    ASSERT_TRUE(hit && &hit->collider->Object() == &Find("Room/Car")) << "the car is in the way";
+    const auto carInTheWay = [&] {
+        const Vec3 camera = Find("Flight/Camera").Position();
+        const Vec3 human = closeUp.lookAt->Position() + closeUp.lookOffset;
+        const auto hit = Physics::FirstHit({human, camera - human}, glm::distance(camera, human));
+        return hit && &hit->collider->Object() == &Find("Room/Car");
+    };
     const auto seeThrough = [](MeshRenderer& mesh) {
         return !mesh.GetMaterial().GetBlending().writesDepth;
     };
+    EXPECT_FALSE(carInTheWay());
+    EXPECT_FALSE(seeThrough(Find<MeshRenderer>("Room/Car")));
+
+    // A camera that heeds no obstacles stands in the car, which then gives way.
+    Find<RigBrain>("Flight/Camera").obstacleLayers = {};
+    Step();
+    ASSERT_TRUE(carInTheWay());
     EXPECT_TRUE(seeThrough(Find<MeshRenderer>("Room/Car")));
     EXPECT_FALSE(seeThrough(Human().Object().Find("Rig/Body")->Require<MeshRenderer>()));
 }

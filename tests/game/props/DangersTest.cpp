@@ -1,4 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerControl.h"
 #include "game/props/CCTV.h"
 #include "game/props/MisionLineElectric.h"
 #include "game/screens/PopUpLose.h"
@@ -71,7 +74,14 @@ TEST_F(Dangers, TheShortCircuitPutsOutOnlyTheStillCamera) {
     EXPECT_THAT(Aim("Cctv1"), IsNear(aim));
 
     ManagerEvent::RaiseEvent(EventCMD::PIPE_COMPLETED);
+    GameManager::instance->DelayPipe();
     Run(1.4s);
+    // The camera that shows it short stays as it is, though it stands before the mosquito.
+    ASSERT_TRUE(Shown(Find("Cctv1/PipeCam")));
+    const Vec3 head = Find("Cctv1/Head").Position();
+    Player().Object().SetPosition(head + Normalized(head - Find("Flight/Camera").Position()));
+    Step();
+    EXPECT_TRUE(Find<MeshRenderer>("Cctv1/Head").GetMaterial().GetBlending().writesDepth);
     const CCTV& camera = Find<CCTV>("Cctv1");
     EXPECT_GT(camera.parElec->ParticleCount(), 0);
     EXPECT_TRUE(Shown(Find("Cctv1/Zone")));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <bitset>
+#include <map>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Camera;
+class MeshRenderer;
+}  // namespace Engine
+
+namespace Autoplay {
+
+/// Counts the frames in which the camera shows what a player should never see. It judges by the
+/// meshes as they are drawn, not by the colliders that the camera itself heeds.
+class CameraJudge {
+public:
+    struct Figures {
+        /// The camera, or its near plane, in a solid mesh or a human's body.
+        int inside = 0;
+        /// Frames in which the mosquito flies at the player's command, and of those, the ones in
+        /// which some of it is off the screen.
+        int played = 0;
+        int offScreen = 0;
+        /// See-through meshes over more than a third of the screen.
+        int seeThrough = 0;
+    };
+
+    /// Call after each frame of a scene with a mosquito; `inPlay` when it flies under control.
+    void Watch(bool inPlay);
+    const Figures& Counts() const { return figures_; }
+    /// What the camera was in, or the see-through meshes that covered the most, and in how many
+    /// frames.
+    const std::map<std::string, int>& Culprits() const { return culprits_; }
+
+    /// Exposed for the tests: whether a point or its near-plane sphere is in the mesh.
+    static bool IsInside(const Engine::MeshRenderer& renderer, const Vec3& point, float clearance);
+    /// The part of the view that the renderer covers, on a coarse grid.
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 36;
+    using Cells = std::bitset<kColumns * kRows>;
+    static void Cover(const Engine::MeshRenderer& renderer, const Engine::Mat4& worldToClip,
+                      Cells& cells);
+    static bool IsWhollyInView(const Engine::MeshRenderer& renderer,
+                               const Engine::Mat4& worldToClip);
+
+private:
+    bool CameraIsInside(const Engine::Camera& camera);
+    bool MosquitoIsOffScreen(const Engine::Camera& camera);
+    bool SeeThroughCovers(const Engine::Camera& camera);
+
+    Figures figures_;
+    std::map<std::string, int> culprits_;
+};
+
+}  // namespace Autoplay
