@@ -129,7 +129,7 @@ bool IsMadeSeeThrough(const MeshRenderer& renderer) {
 }
 
 /// The mesh renderers that the camera draws, with those of the mosquito left out.
-std::vector<const MeshRenderer*> Drawn(const Camera& camera) {
+std::vector<const MeshRenderer*> MeshesDrawn(const Camera& camera) {
     std::vector<const MeshRenderer*> drawn;
     const Graphics& graphics = Service<Graphics>();
     const SceneObject* mosquito = &Player().Object();
@@ -279,7 +279,7 @@ bool CameraJudge::IsWhollyInView(const MeshRenderer& renderer, const Mat4& world
 bool CameraJudge::CameraIsInside(const Camera& camera) {
     const Vec3 at = camera.Object().Position();
     const float clearance = Clearance(camera);
-    for (const MeshRenderer* renderer : Drawn(camera)) {
+    for (const MeshRenderer* renderer : MeshesDrawn(camera)) {
         if (IsSolid(*renderer) && IsInside(*renderer, at, clearance)) {
             ++culprits_["in " + renderer->Object().Path()];
             return true;
@@ -308,7 +308,7 @@ bool CameraJudge::SeeThroughCovers(const Camera& camera) {
     Cells cells;
     const MeshRenderer* widest = nullptr;
     size_t most = 0;
-    for (const MeshRenderer* renderer : Drawn(camera)) {
+    for (const MeshRenderer* renderer : MeshesDrawn(camera)) {
         if (!IsMadeSeeThrough(*renderer) ||
             !camera.GetFrustum().Intersects(renderer->WorldBounds())) {
             continue;
