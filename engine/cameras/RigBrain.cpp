@@ -1,6 +1,9 @@
 #include "engine/cameras/RigBrain.h"
 
+#include <array>
+
 #include "engine/cameras/CameraRigs.h"
+#include "engine/cameras/FreeLookRig.h"
 #include "engine/core/Service.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,11 @@ constexpr float kAimBeyond = 0.2f;
 constexpr float kTurnedAt = 0.5f;
 /// A camera pressed this close to its target looks at the target itself.
 constexpr float kLookAtTargetWithin = 0.6f;
+/// The turns round its target that a cramped camera which does not steer tries, in degrees, and
+/// how fast it makes them: a fight's or an errand's view then finds the open side of the room
+/// instead of looking down on the mosquito from over it.
+constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f};
+constexpr float kTurnPerSecond = 240;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -226,6 +234,26 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
     return free;
 }
 
+std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
+                                        const SceneObject* target, LayerMask obstacles,
+                                        float needed, float seconds) const {
+    const auto frees = [&](float turn) {
+        const Vec3 place = anchor + glm::angleAxis(glm::radians(turn), kUp) * (wanted - anchor);
+        return glm::distance(anchor, Clear(anchor, place, clearance, target, obstacles)) >= needed;
+    };
+    // Back towards the view as placed where that is free, else on where it is, else the nearest
+    // turn that frees it; each reached at a steady rate, so that the view swings and never jumps.
+    const float step = kTurnPerSecond * seconds;
+    const float back = turn_ > 0 ? std::max(turn_ - step, 0.0f) : std::min(turn_ + step, 0.0f);
+    if (turn_ != 0 && frees(back)) return back;
+    if (turn_ != 0 && frees(turn_)) return turn_;
+    for (const float turn : kTurns) {
+        if (!frees(turn)) continue;
+        return turn > turn_ ? std::min(turn_ + step, turn) : std::max(turn_ - step, turn);
+    }
+    return turn_ != 0 ? std::optional(turn_) : std::nullopt;
+}
+
 Quat RigBrain::BlendUpright(const Quat& from, const Quat& to, float t) {
     const Vec3 start = ToEuler(from);
     const Vec3 end = ToEuler(to);
@@ -250,7 +278,26 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
 
     Vec3 position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
     const float distance = glm::distance(anchor, view.position);
-    const float lack = std::min(distance, kCrampedDistance) - glm::distance(anchor, position);
+    const float needed = std::min(distance, kCrampedDistance);
+    // The free-look rig's heading is where the player flies, so only a placed view may turn.
+    const bool steers = dynamic_cast<const FreeLookRig*>(&source) != nullptr;
+    if (target && !steers) {
+        const float lacked = needed - glm::distance(anchor, position);
+        const std::optional<float> turn = lacked > 0 || turn_ != 0
+                                              ? FreeTurn(anchor, view.position, clearance,
+                                                         target.Get(), obstacles, needed, seconds)
+                                              : 0.0f;
+        turn_ = turn.value_or(0);
+        if (turn_ != 0) {
+            const Quat round = glm::angleAxis(glm::radians(turn_), kUp);
+            view.position = anchor + round * (view.position - anchor);
+            view.rotation = round * view.rotation;
+            position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
+        }
+    } else {
+        turn_ = 0;
+    }
+    const float lack = needed - glm::distance(anchor, position);
     if (lack > 0) {
         const Vec3 low = position;
         position = Physics::SlideSphere(low, low + kUp * (lack * kRiseWhenCramped * dodge_),
@@ -264,7 +311,7 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     if (target && glm::length(shift) > 1e-4f) {
         // The nearer it is pressed to its target, the more it looks at the target itself, which
         // would otherwise drop out of the picture below the point that the view aims at.
-        const Vec3 aim = view.position + wanted.Forward() * (distance + kAimBeyond);
+        const Vec3 aim = view.position + view.rotation * kForward * (distance + kAimBeyond);
         const float kept = Clamp01((glm::distance(anchor, position) - kLookAtTargetWithin) /
                                    (distance - kLookAtTargetWithin));
         const Vec3 look = Lerp(anchor, aim, kept) - position;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/Layers.h"
 
@@ -47,6 +49,11 @@ private:
     /// the shell, and in front of the first obstacle, of which the target is none.
     Vec3 Clear(const Vec3& anchor, const Vec3& wanted, float clearance, const SceneObject* target,
                LayerMask obstacles) const;
+    /// The turn about its target, in degrees, that frees a cramped camera of a virtual camera that
+    /// does not steer; null when no turn does.
+    std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
+                                  const SceneObject* target, LayerMask obstacles, float needed,
+                                  float seconds) const;
     /// The part of the way that a sphere goes before it meets a mesh on those layers.
     float FreeOfMeshes(const Vec3& from, const Vec3& to, float radius, const SceneObject* target,
                        LayerMask obstacles) const;
@@ -61,6 +68,9 @@ private:
     float blend_ = 1;
     /// Which way a cramped camera gives way, from 1 for up to -1 for down.
     float dodge_ = 1;
+    /// How far a cramped camera of a virtual camera that does not steer has turned round its
+    /// target, in degrees.
+    float turn_ = 0;
     bool hasShown_ = false;
 };
 

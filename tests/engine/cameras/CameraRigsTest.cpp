@@ -1,5 +1,6 @@
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/Boxes.h"
@@ -177,6 +178,36 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
         const Vec3 seen = camera.WorldToViewport({});
         EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.1f)) << &test - cases;
     }
+}
+
+TEST_F(CameraRigsTest, APlacedViewPressedByAWallTurnsRoundItsTargetWhereTheRigWouldRise) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    auto& view = Make<VirtualCamera>();
+    view.follow = view.lookAt = AddFlyer({0, 2, 0}).Object();
+    view.followOffset = {0, 0, -1.5f};
+    // A wall just behind the target, far wider than the view is far.
+    AddBox({0, 2, -0.8f}, {8, 4, 0.2f});
+    Run(1s);
+    const Vec3 at = camera.Object().Position();
+    EXPECT_GE(glm::distance(at, Vec3(0, 2, 0)), 1) << "it is not cramped";
+    EXPECT_NEAR(at.y, 2, 0.05f) << "and its height";
+    EXPECT_GT(at.z, -0.8f) << "on the open side of the wall";
+    EXPECT_THAT(Vec2(camera.WorldToViewport({0, 2, 0})), IsNear(Vec2(0.5f), 0.05f));
+
+    // Once the wall has gone, it swings back to where it was placed.
+    Restart();
+    RigBrain& again = AddBrain();
+    again.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    auto& free = Make<VirtualCamera>();
+    free.follow = free.lookAt = AddFlyer({0, 2, 0}).Object();
+    free.followOffset = {0, 0, -1.5f};
+    BoxCollider& wall = AddBox({0, 2, -0.8f}, {8, 4, 0.2f});
+    Run(1s);
+    wall.Object().SetPosition({0, 2, -9});
+    Run(1s);
+    EXPECT_THAT(again.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.05f));
 }
 
 }  // namespace
