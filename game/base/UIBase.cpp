@@ -9,7 +9,6 @@
 #include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/ItemInteract.h"
 #include "game/screens/PopUpSetting.h"
 #include "game/shop/PopUpUpgrade.h"
 #include "game/shop/PopupSkin.h"
@@ -77,10 +76,7 @@ void UIBase::ShowPopUpSetting() {
 
 void UIBase::OnAnyChildHide(PanelController& panel) {
     PanelController::OnAnyChildHide(panel);
-    const PlayerControl& mosquito = Player();
-    if (StackCount() != 0 || !mosquito.isAtContainer || !mosquito.currentItem) return;
-    mosquito.currentItem->SetInteractable(true);
-    Hud().ShowAction(true);
+    if (StackCount() == 0) Player().OfferPropAgain();
 }
 
 void UIBase::GetIndicator(SceneObject& target, int index) {

@@ -43,8 +43,7 @@ public:
     Engine::Camera& cam() const;
     Engine::Canvas& canvas() const;
 
-    /// Once the last popup is gone, offers again the stall that the mosquito still hovers at: it
-    /// has not left its trigger, so nothing else would.
+    /// Once the last popup is gone, offers again the stall that the mosquito still hovers at.
     void OnAnyChildHide(Utilities::PanelController& panel) override;
 
     Ref<JustButton> btnSetting;

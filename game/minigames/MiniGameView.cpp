@@ -5,7 +5,6 @@
 #include "game/hud/UIController.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
-#include "game/props/ItemInteract.h"
 #include "game/sound/SoundManager.h"
 
 using namespace Engine;
@@ -43,11 +42,7 @@ void MiniGameView::OnDeactivated() {
     PlayerControl& player = Player();
     Hud().GetCanvas().SetEnabled(true);
     player.isDoingCinematic = false;
-    // The mosquito never left the prop's trigger, so nothing else would offer the prop again.
-    if (player.isAtContainer && player.CanBeChallenged()) {
-        player.currentItem->SetInteractable(true);
-        Hud().ShowAction(true);
-    }
+    player.OfferPropAgain();
 }
 
 }  // namespace Velt

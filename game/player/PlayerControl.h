@@ -105,6 +105,9 @@ public:
 
     /// Whether a surveillance camera sees it (PlayerControlZones.cpp).
     bool IsWatched() const;
+    /// Offers again the prop that the mosquito is still at once what it opened has closed: it has
+    /// not left the prop's trigger, so nothing else would.
+    void OfferPropAgain();
 
     bool inLobby = false;
     Ref<Engine::RigidBody> rigidbody;

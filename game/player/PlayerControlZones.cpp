@@ -59,6 +59,12 @@ void PlayerControl::EnterProp(ItemInteract& prop) {
     Hud().ShowAction(!isContainer || currentBlood >= kLoad);
 }
 
+void PlayerControl::OfferPropAgain() {
+    if (!isAtContainer || !currentItem || !CanBeChallenged()) return;
+    currentItem->SetInteractable(true);
+    Hud().ShowAction(true);
+}
+
 void PlayerControl::OnTriggerStay(Collider& other) {
     // A prop that was reached during a fight or a cut scene is offered once it is over: no exit
     // and entry would come while the mosquito stays where it is.
