@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/CombatPanel.h"
 #include "game/hud/APILogic.h"
 #include "game/hud/TargetIndicator.h"
 #include "game/level/MissionManager.h"
@@ -23,24 +24,27 @@ protected:
 
 class EveryLevel : public HudLayout, public testing::WithParamInterface<int> {};
 
+/// The marker stands on the top of what it marks, at most `below` under it.
+void ExpectOnTop(const SceneObject& marker, float below = 0.5f) {
+    SCOPED_TRACE(marker.Path());
+    // A human's marker rides on his head, two of them side by side on a node of their own.
+    const SceneObject* target = &marker;
+    while (target->Parent()) target = target->Parent();
+    const Bounds box = *APILogic::DrawnBounds(*target);
+    const Vec3 point = marker.Position();
+    // A box on a wall has its marker a little in front of it.
+    constexpr float kMargin = 0.15f;
+    const Rect footprint{Vec2(box.min.x, box.min.z) - kMargin,
+                         Vec2(box.max.x, box.max.z) + kMargin};
+    EXPECT_TRUE(footprint.Contains(Vec2(point.x, point.z))) << testing::PrintToString(point);
+    EXPECT_LE(point.y, box.max.y + kMargin) << box.max.y;
+    // A human's head bobs as it walks.
+    EXPECT_GE(point.y, box.max.y - below) << box.max.y;
+}
+
 TEST_P(EveryLevel, EachMarkerStandsOnTheTopOfItsTarget) {
     OpenLevel(GetParam());
-    for (const auto& marker : MissionManager::ins->listTargetIndicator) {
-        SCOPED_TRACE(marker->Path());
-        // Two markers share a human's head, side by side on a node of their own.
-        const SceneObject* target = marker->Parent();
-        while (!APILogic::DrawnBounds(*target)) target = target->Parent();
-        const Bounds box = *APILogic::DrawnBounds(*target);
-        const Vec3 point = marker->Position();
-        // A box on a wall has its marker a little in front of it.
-        constexpr float kMargin = 0.15f;
-        const Rect footprint{Vec2(box.min.x, box.min.z) - kMargin,
-                             Vec2(box.max.x, box.max.z) + kMargin};
-        EXPECT_TRUE(footprint.Contains(Vec2(point.x, point.z)));
-        EXPECT_LE(point.y, box.max.y + kMargin);
-        // A human's head bobs as it walks.
-        EXPECT_GE(point.y, box.max.y - 0.5f);
-    }
+    for (const auto& marker : MissionManager::ins->listTargetIndicator) ExpectOnTop(*marker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, 8),
@@ -95,6 +99,19 @@ TEST_F(HudLayout, ABoosterOverTheJarIsSeeThroughAndTheOthersAreNot) {
         EXPECT_TRUE(isOver ? alpha < 0.5f : alpha > 0.9f) << alpha;
     }
     ASSERT_GT(over, 0);
+}
+
+TEST_F(HudLayout, ABeatenHumansMarkerLiesWithHim) {
+    OpenLevel(1);
+    FaceTheHuman();
+    ProvokeFight();
+    Run(0.6s);
+    Human().hpCurrent = 10;
+    Tap(CenterOf(CombatPanel::instance->btnAttack->Object()));
+    ASSERT_TRUE(RunUntil([] { return Human().IsDead(); }));
+    Run(3s);
+    // Lying, his head is lower than his belly.
+    ExpectOnTop(*MissionManager::ins->listTargetIndicator.at(0), 1);
 }
 
 TEST_F(HudLayout, InAFightTheItemBarLeavesTheBoostersFree) {
