@@ -33,6 +33,15 @@ Vec2 KeepAbove(const Vec2& point, const Vec2& from, float distance) {
     return from + (apart > 0 ? away / apart : Vec2(0, 1)) * distance;
 }
 
+/// Slides along the screen's edge: an arrow that came up over the mosquito would stand in the
+/// middle of the view, where it reads as a target in sight.
+Vec2 KeepBeside(const Vec2& point, const Vec2& from, float distance) {
+    const Vec2 apart = point - from;
+    if (glm::length(apart) >= distance) return point;
+    const float across = std::sqrt(distance * distance - apart.y * apart.y);
+    return {from.x + (apart.x < 0 ? -across : across), point.y};
+}
+
 /// Leaves an area on the way to the middle of the screen, so its direction from there stays true.
 Vec2 KeepOut(const Vec2& point, const Rect& area) {
     if (!area.Contains(point)) return point;
@@ -58,18 +67,19 @@ void IndicatorBadge::OnLateFrame() {
     const Vec2 point =
         WithinBorder(Vec2(indicator.Position()) + Vec2(0, onScreen ? Pixels(rise) : 0));
     const float ease = Clamp01(Time::Delta() * kEaseRate);
-    aside_ = glm::mix(aside_, FreePlaceNear(point) - point, ease);
+    aside_ = glm::mix(aside_, FreePlaceNear(point, onScreen) - point, ease);
     Object().SetPosition({point + aside_, 0});
 }
 
-Vec2 IndicatorBadge::FreePlaceNear(const Vec2& point) const {
-    const Vec2 best = ClearOfView(point);
+Vec2 IndicatorBadge::FreePlaceNear(const Vec2& point, bool onScreen) const {
+    const Vec2 best = ClearOfView(point, onScreen);
     if (!MeetsEarlierBadge(best)) return best;
     for (int ring = 1; ring <= kRings; ++ring) {
         for (int spoke = 0; spoke < kSpokes; ++spoke) {
             const float angle = glm::two_pi<float>() * static_cast<float>(spoke) / kSpokes;
             const Vec2 step = Vec2(std::sin(angle), std::cos(angle)) * Pixels(kFromBadge);
-            const Vec2 place = ClearOfView(WithinBorder(best + step * static_cast<float>(ring)));
+            const Vec2 place =
+                ClearOfView(WithinBorder(best + step * static_cast<float>(ring)), onScreen);
             if (!MeetsEarlierBadge(place)) return place;
         }
     }
@@ -81,14 +91,15 @@ Vec2 IndicatorBadge::WithinBorder(const Vec2& point) const {
     return glm::clamp(point, inset, Service<Screen>().Size() - inset);
 }
 
-Vec2 IndicatorBadge::ClearOfView(Vec2 point) const {
+Vec2 IndicatorBadge::ClearOfView(Vec2 point, bool onScreen) const {
     for (const auto& control : controls) {
         if (!control->Object().IsActiveInHierarchy()) continue;
         const Rect area = control->ScreenRect();
         point = KeepOut(point, {area.min - Pixels(kRadius), area.max + Pixels(kRadius)});
     }
     const Vec2 mosquito = Hud().GetMainCamera().WorldToScreen(Player().Object().Position());
-    return KeepAbove(point, mosquito, Pixels(kFromMosquito));
+    return onScreen ? KeepAbove(point, mosquito, Pixels(kFromMosquito))
+                    : KeepBeside(point, mosquito, Pixels(kFromMosquito));
 }
 
 // Only the later of two gives way, or they would chase each other.

@@ -21,10 +21,11 @@ public:
 
 private:
     void OnLateFrame() override;
-    Vec2 FreePlaceNear(const Vec2& point) const;
+    Vec2 FreePlaceNear(const Vec2& point, bool onScreen) const;
     Vec2 WithinBorder(const Vec2& point) const;
-    /// Off the controls and the mosquito.
-    Vec2 ClearOfView(Vec2 point) const;
+    /// Off the controls and the mosquito: above the mosquito while its target is on screen, beside
+    /// it on the edge while the target is not.
+    Vec2 ClearOfView(Vec2 point, bool onScreen) const;
     bool MeetsEarlierBadge(const Vec2& point) const;
     float Pixels(float canvasUnits) const;
 

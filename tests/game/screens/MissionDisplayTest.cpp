@@ -128,4 +128,24 @@ TEST_F(MissionDisplay, WhereverOneLooksTheBadgesAreInPlainSight) {
     }
 }
 
+TEST_F(MissionDisplay, AMarkerOutOfSightStepsAsideAlongTheEdgeNotUpOverTheMosquito) {
+    // So that no fight begins and the markers hold still.
+    Human().Object().SetActive(false);
+    const Vec3 jar = Indicator(1).target->Position();
+    // Flying away from the jar: its marker comes down to the bottom edge, under the mosquito, and
+    // must not come up over it, where it would read as a target in sight.
+    for (const float aside : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
+        SCOPED_TRACE(aside);
+        const Vec3 place = jar + Vec3(6, 1, 0);
+        PlaceMosquito(place, place + Vec3(1, 0, aside));
+        Run(1s);
+        ASSERT_TRUE(Indicator(1).isOutSight);
+        const Vec2 mosquito = OnScreen(Player().Object());
+        const Vec2 badge = CenterOf(Badge(1));
+        const float width = RectOf(Badge(1)).ScreenRect().Size().x;
+        EXPECT_FALSE(std::abs(badge.x - mosquito.x) < width && badge.y > mosquito.y)
+            << testing::PrintToString(badge);
+    }
+}
+
 }  // namespace
