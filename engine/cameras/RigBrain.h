@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Layers.h"
 
 namespace Engine {
@@ -49,6 +51,10 @@ private:
     /// the shell, and in front of the first obstacle, of which the target is none.
     Vec3 Clear(const Vec3& anchor, const Vec3& wanted, float clearance, const SceneObject* target,
                LayerMask obstacles) const;
+    /// Where a camera that is pressed closer than `needed` to its target stands once it has risen
+    /// (or sunk) from `low` to look over it.
+    Vec3 Rise(const Vec3& anchor, const Vec3& low, float needed, float clearance,
+              const SceneObject* target, LayerMask obstacles) const;
     /// The turn about its target, in degrees, that frees a cramped camera of a virtual camera that
     /// does not steer; null when no turn does.
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
@@ -59,6 +65,8 @@ private:
                        LayerMask obstacles) const;
 
     Ref<Camera> camera_;
+    /// The points of the body that a way starts in, as drawn.
+    mutable std::vector<Mesh::Point> deformed_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
     Vec3 blendTurn_;

@@ -3,6 +3,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/EngineTest.h"
 
@@ -208,6 +209,63 @@ TEST_F(CameraRigsTest, APlacedViewPressedByAWallTurnsRoundItsTargetWhereTheRigWo
     wall.Object().SetPosition({0, 2, -9});
     Run(1s);
     EXPECT_THAT(again.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.05f));
+}
+
+/// A body of one bone made of boxes, their faces lit from outside, as a human's legs.
+Asset<Mesh> Body(std::initializer_list<Bounds> boxes) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = *boxes.begin();
+    for (const Bounds& box : boxes) {
+        mesh->bounds.Include(box.min);
+        mesh->bounds.Include(box.max);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Vec3 normal{0};
+                normal[axis] = side;
+                const Vec3 u = Vec3(normal.y, normal.z, normal.x);
+                const Vec3 v = glm::cross(normal, u);
+                const auto first = static_cast<std::uint32_t>(mesh->points.size());
+                for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                    const Vec3 unit = (normal + u * corner.x + v * corner.y + 1.0f) / 2.0f;
+                    mesh->points.push_back({box.min + unit * box.Size(), normal});
+                }
+                for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) {
+                    mesh->indices.push_back(first + index);
+                }
+            }
+        }
+    }
+    mesh->influences.assign(mesh->points.size(), {{0, 0, 0, 0}, {1, 0, 0, 0}});
+    mesh->bones.push_back({Mat4(1), mesh->bounds, true});
+    return mesh;
+}
+
+TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
+    // The target sits on a shin, closer to it than the near plane's corners; the rig's spot,
+    // 1.5 behind, lies in the other leg, or in the open.
+    const Bounds shin{{-0.3f, -1, 0.05f}, {0.3f, 1, 0.6f}};
+    const Bounds leg{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}};
+    for (const bool hasLeg : {true, false}) {
+        SCOPED_TRACE(hasLeg ? "the other leg" : "the open");
+        Restart();
+        RigBrain& brain = AddBrain();
+        brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+        const Camera& camera = brain.Object().Require<Camera>();
+        AddRig({});
+        auto& body = Make<SkinnedMeshRenderer>();
+        body.Object().layer = kFurnitureLayer;
+        body.materials.emplace_back("Lit");
+        body.SetMesh(hasLeg ? Body({shin, leg}) : Body({shin}));
+        Run(1s);
+        const Vec3 at = camera.Object().Position();
+        if (hasLeg) {
+            EXPECT_GT(glm::distance(leg.ClosestPoint(at), at), 0.2f) << at.z;
+            EXPECT_GT(glm::distance(shin.ClosestPoint(at), at), 0.2f) << at.z;
+        } else {
+            EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f));
+        }
+        EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
+    }
 }
 
 }  // namespace
