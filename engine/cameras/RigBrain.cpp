@@ -96,11 +96,13 @@ float SweepInPiece(const Vec3& start, const Vec3& end, float radius, const Mesh&
 }
 
 /// For a way that starts inside a body, as from the human's hips, or on or beside it, as from the
-/// mosquito on the human: the farthest of some places along it where a sphere is clear of the
-/// body's faces and outside it, with the points as drawn. So it may pass an arm or a leg, as a
-/// view of the human looks past them, but it ends in none, nor with its near plane on the skin.
+/// mosquito on the human: the farthest of some places along it, up to `bound`, where a sphere is
+/// clear of the body's faces and outside it, with the points as drawn. So it may pass an arm or a
+/// leg, as a view of the human looks past them, but it ends in none, nor with its near plane on the
+/// skin.
 float SweepOutOfBody(const Vec3& start, const Vec3& end, float radius,
-                     std::span<const Mesh::Point> points, std::span<const std::uint32_t> indices) {
+                     std::span<const Mesh::Point> points, std::span<const std::uint32_t> indices,
+                     float bound) {
     const Vec3 way = end - start;
     if (!(glm::length(way) > 0)) return 1;
     const Bounds near{glm::min(start, end) - radius, glm::max(start, end) + radius};
@@ -120,7 +122,7 @@ float SweepOutOfBody(const Vec3& start, const Vec3& end, float radius,
     }
     std::ranges::sort(meetings, {}, &Meeting::t);
     for (int step = kBodySteps; step > 0; --step) {
-        const float t = static_cast<float>(step) / kBodySteps;
+        const float t = bound * static_cast<float>(step) / kBodySteps;
         // Inside when the last face that the way crossed before this place was one it went in by.
         const auto after = std::ranges::upper_bound(meetings, t, {}, &Meeting::t);
         if (after != meetings.begin() && std::prev(after)->enters) continue;
@@ -234,17 +236,16 @@ Vec3 RigBrain::Clear(const Vec3& anchor, const Vec3& wanted, float clearance,
     if (obstacles.bits == 0 || reach == 0) return position;
     const float free = Physics::SphereCast(anchor, position, clearance, obstacles) / reach;
     return Lerp(anchor, position,
-                std::min(free, FreeOfMeshes(anchor, position, clearance, target, obstacles)));
+                FreeOfMeshes(anchor, position, clearance, target, obstacles, std::min(free, 1.0f)));
 }
 
 float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
-                             const SceneObject* target, LayerMask obstacles) const {
+                             const SceneObject* target, LayerMask obstacles, float free) const {
     // Not every piece that is drawn has a collider, nor one that fits it, so the meshes themselves
     // are heeded too: by a box round each piece, or round what each bone moves.
     Bounds way{glm::min(from, to) - radius, glm::max(from, to) + radius};
     // What stands out of the shell, as a pilaster, is drawn there too.
     const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
-    float free = 1;
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
@@ -281,10 +282,10 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
                                                  ScaleOf(toWorld)));
             }
             if (body < 0) {
-                skinned->Deform(deformed_);
-                body = SweepOutOfBody(from, to, radius, deformed_, mesh.indices);
+                bodiesStartedIn_.push_back(skinned);
+            } else {
+                free = std::min(free, body);
             }
-            free = std::min(free, body);
             continue;
         }
         const Mat4& toWorld = drawn->Object().WorldMatrix();
@@ -303,6 +304,12 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
                                       : SweepToBox(from, to, radius, piece.box, toLocal, scale));
         }
     }
+    // Only once all else is heeded, as the place that it stops at must be out of the body too.
+    for (const SkinnedMeshRenderer* body : bodiesStartedIn_) {
+        body->Deform(deformed_);
+        free = SweepOutOfBody(from, to, radius, deformed_, body->GetMesh()->indices, free);
+    }
+    bodiesStartedIn_.clear();
     return free;
 }
 

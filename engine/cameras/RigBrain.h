@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Camera;
+class SkinnedMeshRenderer;
 
 /// Gives the camera on its object the view of the winning virtual camera, blending from one to the
 /// next. With no live virtual camera the view stays as it is.
@@ -61,12 +62,14 @@ private:
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
     /// The part of the way that a sphere goes before it meets a mesh on those layers.
+    /// With the part that it may go at most.
     float FreeOfMeshes(const Vec3& from, const Vec3& to, float radius, const SceneObject* target,
-                       LayerMask obstacles) const;
+                       LayerMask obstacles, float free = 1) const;
 
     Ref<Camera> camera_;
     /// The points of the body that a way starts in, as drawn.
     mutable std::vector<Mesh::Point> deformed_;
+    mutable std::vector<const SkinnedMeshRenderer*> bodiesStartedIn_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
     Vec3 blendTurn_;

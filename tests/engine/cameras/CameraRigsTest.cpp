@@ -241,26 +241,34 @@ Asset<Mesh> Body(std::initializer_list<Bounds> boxes) {
 }
 
 TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
-    // The target sits on a shin, closer to it than the near plane's corners; the rig's spot,
-    // 1.5 behind, lies in the other leg, or in the open.
-    const Bounds shin{{-0.3f, -1, 0.05f}, {0.3f, 1, 0.6f}};
-    const Bounds leg{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}};
-    for (const bool hasLeg : {true, false}) {
-        SCOPED_TRACE(hasLeg ? "the other leg" : "the open");
+    // The target sits on a shin, closer to it than the near plane's corners; the rig's spot, 1.5
+    // behind, lies in the other leg, beyond it behind a wall, or in the open.
+    const Bounds shin{{-0.3f, -1, 0.05f}, {0.3f, 0.3f, 0.6f}};
+    struct Case {
+        std::string_view name;
+        std::optional<Bounds> leg;
+        bool hasWall;
+    };
+    for (const Case& test :
+         {Case{"in the other leg", Bounds{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}}, false},
+          Case{"behind a wall beyond it", Bounds{{-0.3f, -1, -1}, {0.3f, 1, -0.4f}}, true},
+          Case{"in the open", {}, false}}) {
+        SCOPED_TRACE(test.name);
         Restart();
         RigBrain& brain = AddBrain();
         brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
         const Camera& camera = brain.Object().Require<Camera>();
         AddRig({});
+        if (test.hasWall) AddBox({0, 0, -1.25f}, {8, 8, 0.1f});
         auto& body = Make<SkinnedMeshRenderer>();
         body.Object().layer = kFurnitureLayer;
         body.materials.emplace_back("Lit");
-        body.SetMesh(hasLeg ? Body({shin, leg}) : Body({shin}));
+        body.SetMesh(test.leg ? Body({shin, *test.leg}) : Body({shin}));
         Run(1s);
         const Vec3 at = camera.Object().Position();
-        if (hasLeg) {
-            EXPECT_GT(glm::distance(leg.ClosestPoint(at), at), 0.2f) << at.z;
-            EXPECT_GT(glm::distance(shin.ClosestPoint(at), at), 0.2f) << at.z;
+        if (test.leg) {
+            EXPECT_GT(glm::distance(test.leg->ClosestPoint(at), at), 0.2f) << at.y << " " << at.z;
+            EXPECT_GT(glm::distance(shin.ClosestPoint(at), at), 0.2f) << at.y << " " << at.z;
         } else {
             EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f));
         }
