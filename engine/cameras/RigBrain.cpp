@@ -206,9 +206,15 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
             // gives way as the view does.
             const float clearance = Clearance(*camera_, blended.fieldOfView);
             const float needed = std::min(glm::distance(at, blended.position), kCrampedDistance);
-            blended.position =
+            const Vec3 risen =
                 Rise(at, Clear(at, blended.position, clearance, target.Get(), ObstaclesFor(winner)),
                      needed, clearance, target.Get(), ObstaclesFor(winner));
+            // Where nothing lets it away from its target, as from the mosquito on an ankle under
+            // a table, it comes from the place of the view, which the view has found clear.
+            blended.position = glm::distance(at, risen) < clearance
+                                   ? Clear(view.position, blended.position, clearance, target.Get(),
+                                           ObstaclesFor(winner))
+                                   : risen;
             const Vec3 aim =
                 Lerp(at + blendAim_,
                      view.position + view.rotation * kForward * glm::distance(at, view.position),
