@@ -123,9 +123,13 @@ float SweepOutOfBody(const Vec3& start, const Vec3& end, float radius,
     std::ranges::sort(meetings, {}, &Meeting::t);
     for (int step = kBodySteps; step > 0; --step) {
         const float t = bound * static_cast<float>(step) / kBodySteps;
-        // Inside when the last face that the way crossed before this place was one it went in by.
+        // Inside when the way last went in by a face before this place and next comes out by one,
+        // which an open part, as a sleeve, does not fool.
         const auto after = std::ranges::upper_bound(meetings, t, {}, &Meeting::t);
-        if (after != meetings.begin() && std::prev(after)->enters) continue;
+        if (after != meetings.begin() && std::prev(after)->enters && after != meetings.end() &&
+            !after->enters) {
+            continue;
+        }
         const Vec3 place = start + way * t;
         const bool clear = std::ranges::none_of(nearby, [&](std::uint32_t first) {
             const Vec3 closest = ClosestOnTriangle(place, points[indices[first]].position,

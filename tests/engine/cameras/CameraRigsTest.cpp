@@ -242,17 +242,20 @@ Asset<Mesh> Body(std::initializer_list<Bounds> boxes) {
 
 TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
     // The target sits on a shin, closer to it than the near plane's corners; the rig's spot, 1.5
-    // behind, lies in the other leg, beyond it behind a wall, or in the open.
+    // behind, lies in the other leg, beyond it behind a wall, past an open sheet that faces the
+    // target, as a sleeve, or in the open.
     const Bounds shin{{-0.3f, -1, 0.05f}, {0.3f, 0.3f, 0.6f}};
+    const Bounds sheet{{-0.5f, -1, -0.7f}, {0.5f, 1, -0.6f}};
     struct Case {
         std::string_view name;
         std::optional<Bounds> leg;
-        bool hasWall;
+        bool hasWall = false;
+        bool hasSheet = false;
     };
     for (const Case& test :
-         {Case{"in the other leg", Bounds{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}}, false},
+         {Case{"in the other leg", Bounds{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}}},
           Case{"behind a wall beyond it", Bounds{{-0.3f, -1, -1}, {0.3f, 1, -0.4f}}, true},
-          Case{"in the open", {}, false}}) {
+          Case{"past a sheet", {}, false, true}, Case{"in the open", {}}}) {
         SCOPED_TRACE(test.name);
         Restart();
         RigBrain& brain = AddBrain();
@@ -263,7 +266,16 @@ TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
         auto& body = Make<SkinnedMeshRenderer>();
         body.Object().layer = kFurnitureLayer;
         body.materials.emplace_back("Lit");
-        body.SetMesh(test.leg ? Body({shin, *test.leg}) : Body({shin}));
+        Asset<Mesh> mesh = test.leg ? Body({shin, *test.leg}) : Body({shin, sheet});
+        if (test.hasSheet) {
+            // Of the sheet's box only the face towards the target is left.
+            auto open = std::make_shared<Mesh>(*mesh);
+            open->indices.erase(open->indices.end() - 36, open->indices.end() - 6);
+            mesh = open;
+        } else if (!test.leg) {
+            mesh = Body({shin});
+        }
+        body.SetMesh(mesh);
         Run(1s);
         const Vec3 at = camera.Object().Position();
         if (test.leg) {
