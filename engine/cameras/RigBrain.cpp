@@ -35,6 +35,8 @@ constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f,
 constexpr float kTurnPerSecond = 240;
 /// The places along a way from inside or beside a body where the camera may stop.
 constexpr int kBodySteps = 8;
+/// The part of its gap to a piece that a way beside it keeps.
+constexpr float kBesideShare = 0.9f;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -302,16 +304,19 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
         const Mat4 toLocal = glm::inverse(toWorld);
         const Vec3 scale = ScaleOf(toWorld);
         const Vec3 start = toLocal * Vec4(from, 1);
-        const Vec3 swell = radius / scale;
         for (const Mesh::Piece& piece : mesh.Pieces()) {
-            // Beside a piece, as on a hand that rests on a bench, the box would let it through the
-            // top: only the faces tell.
-            const Bounds beside{piece.box.min - swell, piece.box.max + swell};
-            free = std::min(free, beside.ClosestPoint(start) == start
-                                      ? SweepInPiece(start, toLocal * Vec4(to, 1),
-                                                     radius / std::max({scale.x, scale.y, scale.z}),
-                                                     mesh, piece)
-                                      : SweepToBox(from, to, radius, piece.box, toLocal, scale));
+            const Vec3 nearest = piece.box.ClosestPoint(start);
+            if (nearest == start) {
+                free = std::min(free, SweepInPiece(start, toLocal * Vec4(to, 1),
+                                                   radius / std::max({scale.x, scale.y, scale.z}),
+                                                   mesh, piece));
+                continue;
+            }
+            // Beside a piece, as beside a curtain, a sphere that touches it already would pass
+            // through: one as far as the gap is stops it.
+            const float gap = glm::distance(nearest, start) * std::min({scale.x, scale.y, scale.z});
+            free = std::min(free, SweepToBox(from, to, std::min(radius, gap * kBesideShare),
+                                             piece.box, toLocal, scale));
         }
     }
     // Only once all else is heeded, as the place that it stops at must be out of the body too.

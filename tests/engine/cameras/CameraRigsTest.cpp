@@ -157,7 +157,9 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
         bool isBlocked;
     };
     // The rig's spot is 1.5 behind its target, at z = -1.5.
-    const Case cases[] = {{{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
+    const Case cases[] = {// A post that the target is beside, nearer than the near plane's corners.
+                          {{0.5f, 0, -0.25f}, {9, 0, 0}, false, kFurnitureLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kShellLayer, true},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, false, 0, false},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, true, kFurnitureLayer, false},
