@@ -1,6 +1,8 @@
 #include "engine/cameras/RigBrain.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/cameras/CameraRigs.h"
 #include "engine/cameras/FreeLookRig.h"
@@ -31,6 +33,10 @@ constexpr float kLookAtTargetWithin = 0.6f;
 /// instead of looking down on the mosquito from over it.
 constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f};
 constexpr float kTurnPerSecond = 240;
+/// The places along a way from inside or beside a body where the camera may stop.
+constexpr int kBodySteps = 8;
+/// The part of its gap to a piece that a way beside it keeps.
+constexpr float kBesideShare = 0.9f;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -52,9 +58,32 @@ float SweepToBox(const Vec3& from, const Vec3& to, float radius, const Bounds& b
     return span.x <= span.y && span.x >= 0 && span.x < 1 ? span.x : 1;
 }
 
-/// For a way that starts inside the box round a piece, as on a human in a beanbag: the part of
-/// it that stays clear of the piece's triangles, in the piece's space. Only a face that it enters
-/// by stops it, so it leaves what it starts in.
+/// Where a way meets a triangle: how far along, and whether it enters by the face.
+struct Meeting {
+    float t;
+    bool enters;
+};
+
+std::optional<Meeting> Meet(const Vec3& start, const Vec3& way, std::span<const Mesh::Point> points,
+                            std::span<const std::uint32_t> indices, std::uint32_t first) {
+    const Vec3& a = points[indices[first]].position;
+    const Vec3 ab = points[indices[first + 1]].position - a;
+    const Vec3 ac = points[indices[first + 2]].position - a;
+    const Vec3 p = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-12f) return {};
+    const Vec3 s = start - a;
+    const float u = glm::dot(s, p) / determinant;
+    const Vec3 q = glm::cross(s, ab);
+    const float v = glm::dot(way, q) / determinant;
+    const float t = glm::dot(ac, q) / determinant;
+    if (u < 0 || v < 0 || u + v > 1 || t < 0) return {};
+    return Meeting{t, glm::dot(points[indices[first]].normal, way) < 0};
+}
+
+/// For a way that starts inside the box round a piece, or beside it, as on a human in a beanbag:
+/// the part of it that stays clear of the piece's triangles, in the piece's space. Only a face
+/// that it enters by stops it, so it leaves what it starts in.
 float SweepInPiece(const Vec3& start, const Vec3& end, float radius, const Mesh& mesh,
                    const Mesh::Piece& piece) {
     const Vec3 way = end - start;
@@ -62,23 +91,57 @@ float SweepInPiece(const Vec3& start, const Vec3& end, float radius, const Mesh&
     if (!(length > 0)) return 1;
     float nearest = 1;
     for (const std::uint32_t first : piece.triangles) {
-        const Vec3& a = mesh.points[mesh.indices[first]].position;
-        const Vec3 ab = mesh.points[mesh.indices[first + 1]].position - a;
-        const Vec3 ac = mesh.points[mesh.indices[first + 2]].position - a;
-        const Vec3 p = glm::cross(way, ac);
-        const float determinant = glm::dot(ab, p);
-        if (std::abs(determinant) < 1e-12f) continue;
-        const Vec3 s = start - a;
-        const float u = glm::dot(s, p) / determinant;
-        const Vec3 q = glm::cross(s, ab);
-        const float v = glm::dot(way, q) / determinant;
-        const float t = glm::dot(ac, q) / determinant;
-        const Vec3 facing = mesh.points[mesh.indices[first]].normal;
-        if (u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && glm::dot(facing, way) < 0) {
-            nearest = std::min(nearest, t);
-        }
+        const std::optional<Meeting> meeting = Meet(start, way, mesh.points, mesh.indices, first);
+        if (meeting && meeting->enters) nearest = std::min(nearest, meeting->t);
     }
     return nearest < 1 ? std::max(nearest - radius / length, 0.0f) : 1;
+}
+
+/// For a way that starts inside a body, as from the human's hips, or on or beside it, as from the
+/// mosquito on the human: the farthest of some places along it, up to `bound`, where a sphere is
+/// clear of the body's faces and outside it, with the points as drawn. So it may pass an arm or a
+/// leg, as a view of the human looks past them, but it ends in none, nor with its near plane on the
+/// skin.
+float SweepOutOfBody(const Vec3& start, const Vec3& end, float radius,
+                     std::span<const Mesh::Point> points, std::span<const std::uint32_t> indices,
+                     float bound) {
+    const Vec3 way = end - start;
+    if (!(glm::length(way) > 0)) return 1;
+    const Bounds near{glm::min(start, end) - radius, glm::max(start, end) + radius};
+    std::vector<Meeting> meetings;
+    std::vector<std::uint32_t> nearby;
+    for (std::uint32_t first = 0; first + 2 < indices.size(); first += 3) {
+        if (const std::optional<Meeting> meeting = Meet(start, way, points, indices, first)) {
+            meetings.push_back(*meeting);
+        }
+        Bounds box{points[indices[first]].position, points[indices[first]].position};
+        box.Include(points[indices[first + 1]].position);
+        box.Include(points[indices[first + 2]].position);
+        if (glm::all(glm::lessThanEqual(box.min, near.max)) &&
+            glm::all(glm::greaterThanEqual(box.max, near.min))) {
+            nearby.push_back(first);
+        }
+    }
+    std::ranges::sort(meetings, {}, &Meeting::t);
+    for (int step = kBodySteps; step > 0; --step) {
+        const float t = bound * static_cast<float>(step) / kBodySteps;
+        // Inside when the way last went in by a face before this place and next comes out by one,
+        // which an open part, as a sleeve, does not fool.
+        const auto after = std::ranges::upper_bound(meetings, t, {}, &Meeting::t);
+        if (after != meetings.begin() && std::prev(after)->enters && after != meetings.end() &&
+            !after->enters) {
+            continue;
+        }
+        const Vec3 place = start + way * t;
+        const bool clear = std::ranges::none_of(nearby, [&](std::uint32_t first) {
+            const Vec3 closest = ClosestOnTriangle(place, points[indices[first]].position,
+                                                   points[indices[first + 1]].position,
+                                                   points[indices[first + 2]].position);
+            return glm::distance(closest, place) < radius;
+        });
+        if (clear) return t;
+    }
+    return 0;
 }
 
 Vec3 ScaleOf(const Mat4& matrix) {
@@ -145,8 +208,19 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
             // It goes with its target, and turns from the point that it looked at towards the one
             // that it will look at, both kept where they are from the target: so a target that
             // both views show stays in the picture. The way goes round no furniture.
-            blended.position = Clear(at, blended.position, Clearance(*camera_, blended.fieldOfView),
-                                     target.Get(), ObstaclesFor(winner));
+            // Pressed to its target on the way, as by the human that the mosquito lands on, it
+            // gives way as the view does.
+            const float clearance = Clearance(*camera_, blended.fieldOfView);
+            const float needed = std::min(glm::distance(at, blended.position), kCrampedDistance);
+            const Vec3 risen =
+                Rise(at, Clear(at, blended.position, clearance, target.Get(), ObstaclesFor(winner)),
+                     needed, clearance, target.Get(), ObstaclesFor(winner));
+            // Where nothing lets it away from its target, as from the mosquito on an ankle under
+            // a table, it comes from the place of the view, which the view has found clear.
+            blended.position = glm::distance(at, risen) < clearance
+                                   ? Clear(view.position, blended.position, clearance, target.Get(),
+                                           ObstaclesFor(winner))
+                                   : risen;
             const Vec3 aim =
                 Lerp(at + blendAim_,
                      view.position + view.rotation * kForward * glm::distance(at, view.position),
@@ -174,17 +248,16 @@ Vec3 RigBrain::Clear(const Vec3& anchor, const Vec3& wanted, float clearance,
     if (obstacles.bits == 0 || reach == 0) return position;
     const float free = Physics::SphereCast(anchor, position, clearance, obstacles) / reach;
     return Lerp(anchor, position,
-                std::min(free, FreeOfMeshes(anchor, position, clearance, target, obstacles)));
+                FreeOfMeshes(anchor, position, clearance, target, obstacles, std::min(free, 1.0f)));
 }
 
 float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
-                             const SceneObject* target, LayerMask obstacles) const {
+                             const SceneObject* target, LayerMask obstacles, float free) const {
     // Not every piece that is drawn has a collider, nor one that fits it, so the meshes themselves
     // are heeded too: by a box round each piece, or round what each bone moves.
     Bounds way{glm::min(from, to) - radius, glm::max(from, to) + radius};
     // What stands out of the shell, as a pilaster, is drawn there too.
     const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
-    float free = 1;
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
@@ -202,7 +275,8 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
         const Mesh& mesh = *drawn->GetMesh();
         const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawn);
         if (skinned && !mesh.bones.empty()) {
-            // A body that the way starts in is left out whole, as its bones overlap.
+            // A body that the way starts in or beside, as its bones overlap, is heeded by its faces
+            // as they are drawn.
             float body = 1;
             for (size_t i = 0; i < mesh.bones.size() && body > 0; ++i) {
                 if (!mesh.bones[i].hasVertices) continue;
@@ -212,11 +286,18 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
                         : drawn->Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
                 const Mat4 toLocal = glm::inverse(toWorld);
                 const Vec3 start = toLocal * Vec4(from, 1);
-                if (mesh.bones[i].bounds.ClosestPoint(start) == start) body = -1;
+                const Vec3 swell = radius / ScaleOf(toWorld);
+                const Bounds beside{mesh.bones[i].bounds.min - swell,
+                                    mesh.bones[i].bounds.max + swell};
+                if (beside.ClosestPoint(start) == start) body = -1;
                 body = std::min(body, SweepToBox(from, to, radius, mesh.bones[i].bounds, toLocal,
                                                  ScaleOf(toWorld)));
             }
-            if (body >= 0) free = std::min(free, body);
+            if (body < 0) {
+                bodiesStartedIn_.push_back(skinned);
+            } else {
+                free = std::min(free, body);
+            }
             continue;
         }
         const Mat4& toWorld = drawn->Object().WorldMatrix();
@@ -224,13 +305,26 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
         const Vec3 scale = ScaleOf(toWorld);
         const Vec3 start = toLocal * Vec4(from, 1);
         for (const Mesh::Piece& piece : mesh.Pieces()) {
-            free = std::min(free, piece.box.ClosestPoint(start) == start
-                                      ? SweepInPiece(start, toLocal * Vec4(to, 1),
-                                                     radius / std::max({scale.x, scale.y, scale.z}),
-                                                     mesh, piece)
-                                      : SweepToBox(from, to, radius, piece.box, toLocal, scale));
+            const Vec3 nearest = piece.box.ClosestPoint(start);
+            if (nearest == start) {
+                free = std::min(free, SweepInPiece(start, toLocal * Vec4(to, 1),
+                                                   radius / std::max({scale.x, scale.y, scale.z}),
+                                                   mesh, piece));
+                continue;
+            }
+            // Beside a piece, as beside a curtain, a sphere that touches it already would pass
+            // through: one as far as the gap is stops it.
+            const float gap = glm::distance(nearest, start) * std::min({scale.x, scale.y, scale.z});
+            free = std::min(free, SweepToBox(from, to, std::min(radius, gap * kBesideShare),
+                                             piece.box, toLocal, scale));
         }
     }
+    // Only once all else is heeded, as the place that it stops at must be out of the body too.
+    for (const SkinnedMeshRenderer* body : bodiesStartedIn_) {
+        body->Deform(deformed_);
+        free = SweepOutOfBody(from, to, radius, deformed_, body->GetMesh()->indices, free);
+    }
+    bodiesStartedIn_.clear();
     return free;
 }
 
@@ -252,6 +346,17 @@ std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, 
         return turn > turn_ ? std::min(turn_ + step, turn) : std::max(turn_ - step, turn);
     }
     return turn_ != 0 ? std::optional(turn_) : std::nullopt;
+}
+
+Vec3 RigBrain::Rise(const Vec3& anchor, const Vec3& low, float needed, float clearance,
+                    const SceneObject* target, LayerMask obstacles) const {
+    const float lack = needed - glm::distance(anchor, low);
+    if (lack <= 0) return low;
+    const LayerMask solid{shellLayers.bits | obstacles.bits};
+    const Vec3 high =
+        Physics::SlideSphere(low, low + kUp * (lack * kRiseWhenCramped * dodge_), clearance, solid);
+    if (obstacles.bits == 0) return high;
+    return Lerp(low, high, FreeOfMeshes(low, high, clearance, target, obstacles));
 }
 
 Quat RigBrain::BlendUpright(const Quat& from, const Quat& to, float t) {
@@ -297,16 +402,7 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     } else {
         turn_ = 0;
     }
-    const float lack = needed - glm::distance(anchor, position);
-    if (lack > 0) {
-        const Vec3 low = position;
-        position = Physics::SlideSphere(low, low + kUp * (lack * kRiseWhenCramped * dodge_),
-                                        clearance, solid);
-        if (obstacles.bits != 0) {
-            position = Lerp(low, position,
-                            FreeOfMeshes(low, position, clearance, target.Get(), obstacles));
-        }
-    }
+    position = Rise(anchor, position, needed, clearance, target.Get(), obstacles);
     const Vec3 shift = position - view.position;
     if (target && glm::length(shift) > 1e-4f) {
         // The nearer it is pressed to its target, the more it looks at the target itself, which

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Layers.h"
 
 namespace Engine {
 
 class Camera;
+class SkinnedMeshRenderer;
 
 /// Gives the camera on its object the view of the winning virtual camera, blending from one to the
 /// next. With no live virtual camera the view stays as it is.
@@ -49,16 +52,24 @@ private:
     /// the shell, and in front of the first obstacle, of which the target is none.
     Vec3 Clear(const Vec3& anchor, const Vec3& wanted, float clearance, const SceneObject* target,
                LayerMask obstacles) const;
+    /// Where a camera that is pressed closer than `needed` to its target stands once it has risen
+    /// (or sunk) from `low` to look over it.
+    Vec3 Rise(const Vec3& anchor, const Vec3& low, float needed, float clearance,
+              const SceneObject* target, LayerMask obstacles) const;
     /// The turn about its target, in degrees, that frees a cramped camera of a virtual camera that
     /// does not steer; null when no turn does.
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
     /// The part of the way that a sphere goes before it meets a mesh on those layers.
+    /// With the part that it may go at most.
     float FreeOfMeshes(const Vec3& from, const Vec3& to, float radius, const SceneObject* target,
-                       LayerMask obstacles) const;
+                       LayerMask obstacles, float free = 1) const;
 
     Ref<Camera> camera_;
+    /// The points of the body that a way starts in, as drawn.
+    mutable std::vector<Mesh::Point> deformed_;
+    mutable std::vector<const SkinnedMeshRenderer*> bodiesStartedIn_;
     Ref<VirtualCamera> current_;
     View blendFrom_;
     Vec3 blendTurn_;

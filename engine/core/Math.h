@@ -119,6 +119,9 @@ struct Ray {
 /// larger when it misses.
 Vec2 Crossing(const Ray& ray, const Bounds& box);
 
+/// The point of the triangle nearest to `point`.
+Vec3 ClosestOnTriangle(const Vec3& point, const Vec3& a, const Vec3& b, const Vec3& c);
+
 }  // namespace Engine
 
 using Engine::Quat;

@@ -70,6 +70,14 @@ void SkinnedMeshRenderer::Submit(Painter& painter) const {
     painter.AddMesh(mesh, mesh.bones.empty() ? Object().WorldMatrix() : Mat4(1), buffers_.get());
 }
 
+void SkinnedMeshRenderer::Deform(std::vector<Mesh::Point>& points) const {
+    points.clear();
+    if (!GetMesh()) return;
+    points.assign(GetMesh()->points.begin(), GetMesh()->points.end());
+    ApplyBlendShapes(points);
+    if (!GetMesh()->bones.empty()) ApplyBones(points);
+}
+
 void SkinnedMeshRenderer::ApplyBlendShapes(std::span<Mesh::Point> points) const {
     for (size_t i = 0; i < weights_.size(); ++i) {
         const float amount = weights_[i] / kFullWeight;

@@ -22,6 +22,10 @@ public:
     float BlendShapeWeight(size_t index) const { return weights_.at(index); }
     void SetBlendShapeWeight(size_t index, float weight) { weights_.at(index) = weight; }
 
+    /// The mesh's points as they are drawn now: in the world with bones, else in the object's
+    /// space.
+    void Deform(std::vector<Mesh::Point>& points) const;
+
     /// They may be replaced. What hangs on an empty one stays as modelled, on this object.
     std::vector<Ref<SceneObject>> bones;
     Ref<SceneObject> rootBone;

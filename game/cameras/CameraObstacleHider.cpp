@@ -4,6 +4,7 @@
 
 #include "engine/cameras/RigBrain.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/humans/NPCBase.h"
 
@@ -16,6 +17,33 @@ constexpr float kSeeThroughAlpha = 0.3f;
 bool SegmentMeets(const Bounds& box, const Vec3& from, const Vec3& to) {
     const Vec2 span = Crossing({from, to - from}, box);
     return std::max(span.x, 0.0f) <= std::min(span.y, 1.0f);
+}
+
+/// Whether the way crosses a face of the mesh as modelled. A collider may be coarser than what is
+/// drawn, as the boxes round a round beanbag, whose corners hold a hand that hangs beside it.
+bool StandsBetween(const MeshRenderer& renderer, const Vec3& camera, const Vec3& target) {
+    const Mesh& mesh = *renderer.GetMesh();
+    const Mat4 toLocal = glm::inverse(renderer.Object().WorldMatrix());
+    const Vec3 from = toLocal * Vec4(camera, 1);
+    const Vec3 way = Vec3(toLocal * Vec4(target, 1)) - from;
+    for (const Mesh::Piece& piece : mesh.Pieces()) {
+        if (!SegmentMeets(piece.box, from, from + way)) continue;
+        for (const std::uint32_t first : piece.triangles) {
+            const Vec3& a = mesh.points[mesh.indices[first]].position;
+            const Vec3 ab = mesh.points[mesh.indices[first + 1]].position - a;
+            const Vec3 ac = mesh.points[mesh.indices[first + 2]].position - a;
+            const Vec3 p = glm::cross(way, ac);
+            const float determinant = glm::dot(ab, p);
+            if (std::abs(determinant) < 1e-12f) continue;
+            const Vec3 s = from - a;
+            const float u = glm::dot(s, p) / determinant;
+            const Vec3 q = glm::cross(s, ab);
+            const float v = glm::dot(way, q) / determinant;
+            const float t = glm::dot(ac, q) / determinant;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && t <= 1) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -66,7 +94,7 @@ void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camer
                                      const Vec3& target) {
     SceneObject& object = collider.Object();
     if (auto* renderer = object.Get<MeshRenderer>()) {
-        Hide(*renderer);
+        if (!renderer->GetMesh() || StandsBetween(*renderer, camera, target)) Hide(*renderer);
         return;
     }
     // A prop's solid collider sits on a child of its own beside its meshes, and those may reach
@@ -76,8 +104,9 @@ void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camer
     if (!piece) return;
     piece->Walk([&](SceneObject& part) {
         auto* renderer = part.Get<MeshRenderer>();
-        if (renderer && part.IsActiveInHierarchy() &&
-            SegmentMeets(renderer->WorldBounds(), camera, target)) {
+        if (renderer && part.IsActiveInHierarchy() && renderer->GetMesh() &&
+            SegmentMeets(renderer->WorldBounds(), camera, target) &&
+            StandsBetween(*renderer, camera, target)) {
             Hide(*renderer);
         }
     });

@@ -41,7 +41,7 @@ def four_poster():
         solid(slat(0.12, 0.16, 5.6, WHITE).at(2.15, 5.25)).mirrored(),
         [solid(slat(4.3, 0.16, 0.12, WHITE).at(0, 5.25, z)) for z in (-2.8, 2.8)],
     ]
-    drape = fit.pleats(1.4, 4.6, PINK, 0.6, 3).turn(y=90).at(2.1, 5.25, -2.1)
+    drape = solid(fit.pleats(1.4, 4.6, PINK, 0.6, 3)).turn(y=90).at(2.1, 5.25, -2.1)
     return group(at_corners(solid(post), 4.3, 5.6), mattress, headboard, rails, drape.mirrored(),
                  fit.blind(4.3, 5.3, PINK).scale(1, 1, 0.4).at(z=2.8),
                  solid(cushion(1.7, 0.4, 1.1, WHITE, 0.7).turn(x=24).at(1, 1.88, -2.05)).mirrored(),

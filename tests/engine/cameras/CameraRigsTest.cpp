@@ -3,6 +3,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/EngineTest.h"
 
@@ -156,7 +157,9 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
         bool isBlocked;
     };
     // The rig's spot is 1.5 behind its target, at z = -1.5.
-    const Case cases[] = {{{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
+    const Case cases[] = {// A post that the target is beside, nearer than the near plane's corners.
+                          {{0.5f, 0, -0.25f}, {9, 0, 0}, false, kFurnitureLayer, true},
+                          {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kFurnitureLayer, true},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, false, kShellLayer, true},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, false, 0, false},
                           {{0.5f, 0, -0.8f}, {9, 0, 0}, true, kFurnitureLayer, false},
@@ -208,6 +211,83 @@ TEST_F(CameraRigsTest, APlacedViewPressedByAWallTurnsRoundItsTargetWhereTheRigWo
     wall.Object().SetPosition({0, 2, -9});
     Run(1s);
     EXPECT_THAT(again.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.05f));
+}
+
+/// A body of one bone made of boxes, their faces lit from outside, as a human's legs.
+Asset<Mesh> Body(std::initializer_list<Bounds> boxes) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = *boxes.begin();
+    for (const Bounds& box : boxes) {
+        mesh->bounds.Include(box.min);
+        mesh->bounds.Include(box.max);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Vec3 normal{0};
+                normal[axis] = side;
+                const Vec3 u = Vec3(normal.y, normal.z, normal.x);
+                const Vec3 v = glm::cross(normal, u);
+                const auto first = static_cast<std::uint32_t>(mesh->points.size());
+                for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                    const Vec3 unit = (normal + u * corner.x + v * corner.y + 1.0f) / 2.0f;
+                    mesh->points.push_back({box.min + unit * box.Size(), normal});
+                }
+                for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) {
+                    mesh->indices.push_back(first + index);
+                }
+            }
+        }
+    }
+    mesh->influences.assign(mesh->points.size(), {{0, 0, 0, 0}, {1, 0, 0, 0}});
+    mesh->bones.push_back({Mat4(1), mesh->bounds, true});
+    return mesh;
+}
+
+TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
+    // The target sits on a shin, closer to it than the near plane's corners; the rig's spot, 1.5
+    // behind, lies in the other leg, beyond it behind a wall, past an open sheet that faces the
+    // target, as a sleeve, or in the open.
+    const Bounds shin{{-0.3f, -1, 0.05f}, {0.3f, 0.3f, 0.6f}};
+    const Bounds sheet{{-0.5f, -1, -0.7f}, {0.5f, 1, -0.6f}};
+    struct Case {
+        std::string_view name;
+        std::optional<Bounds> leg;
+        bool hasWall = false;
+        bool hasSheet = false;
+    };
+    for (const Case& test :
+         {Case{"in the other leg", Bounds{{-0.3f, -1, -1.9f}, {0.3f, 1, -1.2f}}},
+          Case{"behind a wall beyond it", Bounds{{-0.3f, -1, -1}, {0.3f, 1, -0.4f}}, true},
+          Case{"past a sheet", {}, false, true}, Case{"in the open", {}}}) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        RigBrain& brain = AddBrain();
+        brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+        const Camera& camera = brain.Object().Require<Camera>();
+        AddRig({});
+        if (test.hasWall) AddBox({0, 0, -1.25f}, {8, 8, 0.1f});
+        auto& body = Make<SkinnedMeshRenderer>();
+        body.Object().layer = kFurnitureLayer;
+        body.materials.emplace_back("Lit");
+        Asset<Mesh> mesh = test.leg ? Body({shin, *test.leg}) : Body({shin, sheet});
+        if (test.hasSheet) {
+            // Of the sheet's box only the face towards the target is left.
+            auto open = std::make_shared<Mesh>(*mesh);
+            open->indices.erase(open->indices.end() - 36, open->indices.end() - 6);
+            mesh = open;
+        } else if (!test.leg) {
+            mesh = Body({shin});
+        }
+        body.SetMesh(mesh);
+        Run(1s);
+        const Vec3 at = camera.Object().Position();
+        if (test.leg) {
+            EXPECT_GT(glm::distance(test.leg->ClosestPoint(at), at), 0.2f) << at.y << " " << at.z;
+            EXPECT_GT(glm::distance(shin.ClosestPoint(at), at), 0.2f) << at.y << " " << at.z;
+        } else {
+            EXPECT_THAT(at, IsNear(Vec3(0, 0, -1.5f), 0.01f));
+        }
+        EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
+    }
 }
 
 }  // namespace

@@ -108,6 +108,31 @@ TEST_F(Flight, FurnitureIsSeeThroughOnlyWhileItHidesTheMosquito) {
     EXPECT_FALSE(glass.GetBlending().writesDepth);
 }
 
+TEST_F(Flight, FurnitureIsSeeThroughOnlyWhereItIsDrawnInTheWayNotWhereItsColliderIs) {
+    LoadObjects(R"({"name": "Mosquito", "position": [0, 0, 3]},
+        {"name": "Eye", "position": [0, 0, -3], "components": [
+            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]})");
+    // A slab far smaller than its collider, as a round beanbag in the boxes round it.
+    auto& slab = SceneObject::Create("Slab").Add<MeshRenderer>();
+    slab.Object().layer = 8;
+    slab.materials.emplace_back("Lit");
+    auto mesh = std::make_shared<Mesh>();
+    const Bounds box{{-0.5f, -0.5f, -0.1f}, {0.5f, 0.5f, 0.1f}};
+    for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
+    mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                     2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    mesh->bounds = box;
+    slab.SetMesh(mesh);
+    slab.Object().Add<BoxCollider>().size = {4, 4, 1};
+    const Material& material = slab.GetMaterial();
+    for (const auto& [mosquito, inTheWay] :
+         {std::pair{Vec3(0, 0, 3), true}, {Vec3(1.5f, 0, 0.3f), false}, {Vec3(0, 0, -2), false}}) {
+        Find("Mosquito").SetPosition(mosquito);
+        Step();
+        EXPECT_EQ(!material.GetBlending().writesDepth, inTheWay) << mosquito.x << " " << mosquito.z;
+    }
+}
+
 TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
     // The drawing camera stays where it is put.
     SceneObject& camera = Find("Flight/Camera");
