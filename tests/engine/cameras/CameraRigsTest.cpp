@@ -81,7 +81,9 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
         Step();
         const Vec3 now = eye.Position();
         ASSERT_LT(std::max({now.x, now.z, 10 - now.y}), 9.901f) << rig.xAxis;
-        ASSERT_LT(glm::distance(before, now), 0.06f) << rig.xAxis;
+        // A swing round the target to the open side moves it by up to 3 degrees of its orbit in a
+        // step, besides the heading's own turn.
+        ASSERT_LT(glm::distance(before, now), 0.12f) << rig.xAxis;
         const Vec3 seen = camera.WorldToViewport(rig.follow->Position());
         ASSERT_GT(seen.z, 0) << rig.xAxis;
         ASSERT_GT(glm::distance(now, rig.follow->Position()), kFlyerRadius) << rig.xAxis;
@@ -89,15 +91,20 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
     }
 }
 
-TEST_F(CameraRigsTest, BackedAgainstAWallItKeepsOutOfItsTargetAlsoUnderTheCeiling) {
+TEST_F(CameraRigsTest, BackedAgainstAWallItSwingsBesideItsTargetAndNeverLooksStraightDownOrUp) {
     AddRoom();
     const Camera& camera = AddBrain().Object().Require<Camera>();
-    SceneObject& target = *AddRig({}).follow;
+    FreeLookRig& rig = AddRig({});
+    SceneObject& target = *rig.follow;
+    // On the floor, as on a pad, in the middle of the wall, and under the ceiling.
     for (const float height : {kFlyerRadius, 3.0f, 7 - kFlyerRadius}) {
         target.SetPosition({0, height, kFlyerRadius - 10});
         Run(0.5s);
-        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.5f) << height;
-        EXPECT_NEAR(camera.WorldToViewport(target.Position()).y, 0.5f, 0.3f) << height;
+        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.9f) << height;
+        EXPECT_LT(std::abs(camera.Object().Forward().y), std::sin(glm::radians(65.0f))) << height;
+        EXPECT_THAT(Vec2(camera.WorldToViewport(target.Position())), IsNear(Vec2(0.5f), 0.3f))
+            << height;
+        EXPECT_EQ(rig.xAxis, 0) << "the heading is the player's";
     }
 }
 
@@ -164,6 +171,10 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
                           {{0, 0, -0.8f}, {0, 0, -0.8f}, false, kFurnitureLayer, true},
                           {{0, 0, -0.8f}, {0, 0, 0}, false, kFurnitureLayer, false}};
     for (const Case& test : cases) {
+        // From a free view, so that each case shows what one picture does.
+        posts.Object().SetPosition({9, 0, 0});
+        crate.Object().SetPosition({9, 0, 0});
+        Run(1s);
         posts.Object().SetPosition(test.posts);
         posts.Object().layer = test.layer;
         posts.GetMaterial().SetTransparent(test.seeThroughByNature);
