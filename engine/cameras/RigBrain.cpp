@@ -1,7 +1,6 @@
 #include "engine/cameras/RigBrain.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/cameras/CameraRigs.h"
 #include "engine/cameras/FreeLookRig.h"
@@ -34,9 +33,6 @@ constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f,
 constexpr float kTurnPerSecond = 240;
 /// The free-look rig's camera swings more gently, as the player steers by its picture.
 constexpr float kSwingPerSecond = 180;
-/// The steepest that a cramped free-look camera rises to look down at its target, or sinks to look
-/// up at it, in degrees: by then it has mostly swung round to where it has room.
-constexpr float kSteepestCramped = 80;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -121,13 +117,6 @@ float Pressed(float near, float far) {
     return far > kLookAtTargetWithin
                ? Clamp01((near - kLookAtTargetWithin) / (far - kLookAtTargetWithin))
                : 1;
-}
-
-/// How far a cramped camera at `from` its target may rise (or, when negative, sink) before it
-/// looks at the target more steeply than `steepest`, in degrees.
-std::pair<float, float> RiseWithin(const Vec3& from, float steepest) {
-    const float across = glm::length(Flat(from)) * std::tan(glm::radians(steepest));
-    return {std::min(-across - from.y, 0.0f), std::max(across - from.y, 0.0f)};
 }
 
 }  // namespace
@@ -352,9 +341,8 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     Vec3 position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
     const float distance = glm::distance(anchor, view.position);
     const float needed = std::min(distance, kCrampedDistance);
-    // The free-look rig's heading is where the player flies. It swings too, which keeps it off the
-    // wall at a sane pitch, and the player's controls may then turn the heading after it.
-    const bool steers = dynamic_cast<const FreeLookRig*>(&source) != nullptr;
+    // Also the free-look rig's camera swings, though its heading is where the player flies: rising
+    // over the mosquito would look at the floor. The heading may then turn after it.
     if (target) {
         const float lacked = needed - glm::distance(anchor, position);
         const std::optional<float> turn = lacked > 0 || turn_ != 0
@@ -374,16 +362,8 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     const float lack = needed - glm::distance(anchor, position);
     if (lack > 0) {
         const Vec3 low = position;
-        float rise = lack * kRiseWhenCramped * dodge_;
-        if (steers) {
-            // The player's own pitch is kept where that is steeper, as on the top orbit.
-            const Vec3 arm = view.position - anchor;
-            const float chosen = glm::degrees(std::atan2(std::abs(arm.y), glm::length(Flat(arm))));
-            const auto [lowest, highest] =
-                RiseWithin(low - anchor, std::max(chosen, kSteepestCramped));
-            rise = std::clamp(rise, lowest, highest);
-        }
-        position = Physics::SlideSphere(low, low + kUp * rise, clearance, solid);
+        position = Physics::SlideSphere(low, low + kUp * (lack * kRiseWhenCramped * dodge_),
+                                        clearance, solid);
         if (obstacles.bits != 0) {
             position = Lerp(low, position,
                             FreeOfMeshes(low, position, clearance, target.Get(), obstacles));

@@ -53,6 +53,24 @@ TEST_F(CameraRigsTest, TheHighestLiveCameraWinsAndTheViewBlendsToIt) {
     EXPECT_EQ(eye.Position(), Vec3(0, 2, 0));
 }
 
+TEST_F(CameraRigsTest, ABlendToTheOtherSideOfItsTargetGoesRoundItAndKeepsItInView) {
+    const Camera& camera = AddBrain().Object().Require<Camera>();
+    FreeLookRig& rig = AddRig({0, 2, 0});
+    auto& front = Make<VirtualCamera>();
+    front.priority = 20;
+    front.follow = front.lookAt = rig.follow;
+    front.followOffset = {0, 0, 1.5f};
+    Run(1s);
+    front.Object().SetActive(false);
+    for (int step = 0; step < 50; ++step) {
+        Step();
+        ASSERT_GT(glm::distance(camera.Object().Position(), rig.follow->Position()), 1.4f) << step;
+        ASSERT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f))
+            << step;
+    }
+    EXPECT_THAT(camera.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.01f));
+}
+
 TEST_F(CameraRigsTest, TheRigPassesThroughItsOrbitsAndLooksAlongItsHeading) {
     const SceneObject& eye = AddBrain().Object();
     FreeLookRig& rig = AddRig({0, 3, 0});
