@@ -146,20 +146,26 @@ TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate)
     }
 }
 
-/// Two posts of triangles with a gap of 0.8 between them, and no collider.
-Asset<Mesh> TwoPosts() {
+/// Boxes of triangles, each a piece of the mesh, and no collider.
+Asset<Mesh> Blocks(const std::vector<Bounds>& boxes) {
     auto mesh = std::make_shared<Mesh>();
-    for (const float x : {-0.5f, 0.5f}) {
-        const Bounds box{{x - 0.1f, -1, -0.1f}, {x + 0.1f, 1, 0.1f}};
+    for (const Bounds& box : boxes) {
         const auto first = static_cast<std::uint32_t>(mesh->points.size());
         for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
         for (const std::uint32_t index : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3}) {
             mesh->indices.push_back(first + index);
         }
+        mesh->bounds = boxes.size() == 1 ? box
+                                         : Bounds{glm::min(mesh->bounds.min, box.min),
+                                                  glm::max(mesh->bounds.max, box.max)};
     }
-    mesh->bounds = {{-0.6f, -1, -0.1f}, {0.6f, 1, 0.1f}};
     return mesh;
+}
+
+/// Two posts with a gap of 0.8 between them.
+Asset<Mesh> TwoPosts() {
+    return Blocks({{{-0.6f, -1, -0.1f}, {-0.4f, 1, 0.1f}}, {{0.4f, -1, -0.1f}, {0.6f, 1, 0.1f}}});
 }
 
 TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn) {
@@ -237,6 +243,23 @@ TEST_F(CameraRigsTest, APlacedViewPressedByAWallTurnsRoundItsTargetWhereTheRigWo
     wall.Object().SetPosition({0, 2, -9});
     Run(1s);
     EXPECT_THAT(again.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.05f));
+}
+
+TEST_F(CameraRigsTest, ASwingEndsOutsideTheBoxOfAPieceThatItsTargetStandsIn) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    AddRig({});
+    // A post just behind the target presses the rig's camera. The nearer swing, to the left, would
+    // end in the box round a niche that the target hovers in, where the cast heeds no face.
+    AddBox({0, 0, -0.4f}, {0.6f, 2, 0.2f});
+    auto& niche = Make<MeshRenderer>();
+    niche.Object().layer = kFurnitureLayer;
+    niche.materials.emplace_back("Lit");
+    niche.SetMesh(Blocks({{{-3, -0.5f, -3}, {0.1f, 0.5f, 0.1f}}}));
+    Run(1s);
+    EXPECT_GT(camera.Object().Position().x, 0.3f);
+    EXPECT_GT(glm::distance(camera.Object().Position(), Vec3()), 0.9f);
 }
 
 }  // namespace
