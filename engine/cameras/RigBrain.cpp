@@ -294,18 +294,18 @@ bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* tar
 std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                         const SceneObject* target, LayerMask obstacles,
                                         float needed, float seconds) const {
+    const bool steers = dynamic_cast<const FreeLookRig*>(Current()) != nullptr;
     const auto frees = [&](float turn) {
         const Vec3 place = anchor + glm::angleAxis(glm::radians(turn), kUp) * (wanted - anchor);
         const Vec3 reached = Clear(anchor, place, clearance, target, obstacles);
         // The cast from a target that stands in a piece's box heeds only the faces that it enters
-        // by, so a turn is not taken into a box.
+        // by, so the free-look rig, which swings wherever the player flies, takes no turn into one.
         return glm::distance(anchor, reached) >= needed &&
-               (turn == 0 || !InMeshBox(reached, clearance, target, obstacles));
+               (turn == 0 || !steers || !InMeshBox(reached, clearance, target, obstacles));
     };
     // Back towards the view as placed where that is free, else on where it is, else the nearest
     // turn that frees it; each reached at a steady rate, so that the view swings and never jumps.
-    const float step =
-        (dynamic_cast<const FreeLookRig*>(Current()) ? kSwingPerSecond : kTurnPerSecond) * seconds;
+    const float step = (steers ? kSwingPerSecond : kTurnPerSecond) * seconds;
     const float back = turn_ > 0 ? std::max(turn_ - step, 0.0f) : std::min(turn_ + step, 0.0f);
     if (turn_ != 0 && frees(back)) return back;
     if (turn_ != 0 && frees(turn_)) return turn_;
