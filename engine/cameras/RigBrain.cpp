@@ -95,9 +95,9 @@ bool IsWithin(const SceneObject& object, const SceneObject* root) {
     return false;
 }
 
-/// Between two places seen from a target, by heading, by height and by distance, so that the way
-/// goes round the target and never through it.
-Vec3 RoundTarget(const Vec3& from, const Vec3& to, float t) {
+/// Between two places seen from a target, by heading and height at `t` and by distance at `reach`,
+/// so that the way goes round the target and never through it.
+Vec3 RoundTarget(const Vec3& from, const Vec3& to, float t, float reach) {
     const float near = glm::length(from);
     const float far = glm::length(to);
     if (near < 1e-4f || far < 1e-4f) return Lerp(from, to, t);
@@ -107,8 +107,8 @@ Vec3 RoundTarget(const Vec3& from, const Vec3& to, float t) {
     const float heading = glm::radians(start + DeltaAngle(start, end) * Clamp01(t));
     const float height = Lerp(std::asin(std::clamp(from.y / near, -1.0f, 1.0f)),
                               std::asin(std::clamp(to.y / far, -1.0f, 1.0f)), t);
-    return Lerp(near, far, t) * Vec3(std::sin(heading) * std::cos(height), std::sin(height),
-                                     std::cos(heading) * std::cos(height));
+    return Lerp(near, far, reach) * Vec3(std::sin(heading) * std::cos(height), std::sin(height),
+                                         std::cos(heading) * std::cos(height));
 }
 
 /// How much a camera pressed to `near` its target from `far` still looks where it looked, rather
@@ -164,7 +164,10 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     if (IsBlending()) {
         const float t = glm::smoothstep(0.0f, 1.0f, blend_);
         const Vec3 at = target ? target->Position() : Vec3{};
-        View blended{target ? at + RoundTarget(blendFrom_.position, view.position - at, t)
+        // The distance changes early, as the aim turns: so a view that was near its target backs
+        // off before it swings round.
+        const float early = glm::smoothstep(0.0f, kTurnedAt, blend_);
+        View blended{target ? at + RoundTarget(blendFrom_.position, view.position - at, t, early)
                             : Lerp(blendFrom_.position, view.position, t),
                      BlendUpright(blendFrom_.rotation, view.rotation, t),
                      Lerp(blendFrom_.fieldOfView, view.fieldOfView, t)};
@@ -180,7 +183,7 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
                 at,
                 Lerp(at + blendAim_,
                      view.position + view.rotation * kForward * glm::distance(at, view.position),
-                     glm::smoothstep(0.0f, kTurnedAt, blend_)),
+                     early),
                 Pressed(glm::distance(at, blended.position), glm::distance(at, way)));
             if (glm::length(aim - blended.position) > 1e-3f) {
                 blended.rotation = LookRotation(aim - blended.position, kUp);
