@@ -28,15 +28,17 @@ constexpr float kAimBeyond = 0.2f;
 constexpr float kTurnedAt = 0.5f;
 /// A camera pressed this close to its target looks at the target itself.
 constexpr float kLookAtTargetWithin = 0.6f;
-/// The turns round its target that a cramped camera which does not steer tries, in degrees, and
-/// how fast it makes them: a fight's or an errand's view then finds the open side of the room
-/// instead of looking down on the mosquito from over it.
+/// The turns round its target that a cramped camera tries, in degrees, and how fast it makes them:
+/// the view then finds the open side of the room instead of looking down on the mosquito from over
+/// it.
 constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f};
 constexpr float kTurnPerSecond = 240;
 /// The places along a way from inside or beside a body where the camera may stop.
 constexpr int kBodySteps = 8;
 /// The part of its gap to a piece that a way beside it keeps.
 constexpr float kBesideShare = 0.9f;
+/// The free-look rig's camera swings more gently, as the player steers by its picture.
+constexpr float kSwingPerSecond = 180;
 
 /// From the camera to the corners of its near plane.
 float Clearance(const Camera& camera, float fieldOfView) {
@@ -156,6 +158,30 @@ bool IsWithin(const SceneObject& object, const SceneObject* root) {
     return false;
 }
 
+/// Between two places seen from a target, by heading and height at `t` and by distance at `reach`,
+/// so that the way goes round the target and never through it.
+Vec3 RoundTarget(const Vec3& from, const Vec3& to, float t, float reach) {
+    const float near = glm::length(from);
+    const float far = glm::length(to);
+    if (near < 1e-4f || far < 1e-4f) return Lerp(from, to, t);
+    // Straight above or below, one place has no heading of its own.
+    const float start = glm::length(Flat(from)) > 1e-4f ? Heading(from) : Heading(to);
+    const float end = glm::length(Flat(to)) > 1e-4f ? Heading(to) : start;
+    const float heading = glm::radians(start + DeltaAngle(start, end) * Clamp01(t));
+    const float height = Lerp(std::asin(std::clamp(from.y / near, -1.0f, 1.0f)),
+                              std::asin(std::clamp(to.y / far, -1.0f, 1.0f)), t);
+    return Lerp(near, far, reach) * Vec3(std::sin(heading) * std::cos(height), std::sin(height),
+                                         std::cos(heading) * std::cos(height));
+}
+
+/// How much a camera pressed to `near` its target from `far` still looks where it looked, rather
+/// than at the target itself: not at all within `kLookAtTargetWithin`.
+float Pressed(float near, float far) {
+    return far > kLookAtTargetWithin
+               ? Clamp01((near - kLookAtTargetWithin) / (far - kLookAtTargetWithin))
+               : 1;
+}
+
 }  // namespace
 
 void RigBrain::Describe(TypeBuilder<RigBrain>& type) {
@@ -201,30 +227,38 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     if (IsBlending()) {
         const float t = glm::smoothstep(0.0f, 1.0f, blend_);
         const Vec3 at = target ? target->Position() : Vec3{};
-        View blended{Lerp(at + blendFrom_.position, view.position, t),
+        // The distance changes early, as the aim turns: so a view that was near its target backs
+        // off before it swings round.
+        const float early = glm::smoothstep(0.0f, kTurnedAt, blend_);
+        View blended{target ? at + RoundTarget(blendFrom_.position, view.position - at, t, early)
+                            : Lerp(blendFrom_.position, view.position, t),
                      BlendUpright(blendFrom_.rotation, view.rotation, t),
                      Lerp(blendFrom_.fieldOfView, view.fieldOfView, t)};
         if (target) {
             // It goes with its target, and turns from the point that it looked at towards the one
             // that it will look at, both kept where they are from the target: so a target that
-            // both views show stays in the picture. The way goes round no furniture.
+            // both views show stays in the picture. The way goes round the target, and in front of
+            // the furniture, where it looks more at the target itself, as a pressed view does.
             // Pressed to its target on the way, as by the human that the mosquito lands on, it
             // gives way as the view does.
+            const Vec3 way = blended.position;
             const float clearance = Clearance(*camera_, blended.fieldOfView);
-            const float needed = std::min(glm::distance(at, blended.position), kCrampedDistance);
+            const float needed = std::min(glm::distance(at, way), kCrampedDistance);
             const Vec3 risen =
-                Rise(at, Clear(at, blended.position, clearance, target.Get(), ObstaclesFor(winner)),
-                     needed, clearance, target.Get(), ObstaclesFor(winner));
+                Rise(at, Clear(at, way, clearance, target.Get(), ObstaclesFor(winner)), needed,
+                     clearance, target.Get(), ObstaclesFor(winner));
             // Where nothing lets it away from its target, as from the mosquito on an ankle under
             // a table, it comes from the place of the view, which the view has found clear.
-            blended.position = glm::distance(at, risen) < clearance
-                                   ? Clear(view.position, blended.position, clearance, target.Get(),
-                                           ObstaclesFor(winner))
-                                   : risen;
-            const Vec3 aim =
+            blended.position =
+                glm::distance(at, risen) < clearance
+                    ? Clear(view.position, way, clearance, target.Get(), ObstaclesFor(winner))
+                    : risen;
+            const Vec3 aim = Lerp(
+                at,
                 Lerp(at + blendAim_,
                      view.position + view.rotation * kForward * glm::distance(at, view.position),
-                     glm::smoothstep(0.0f, kTurnedAt, blend_));
+                     early),
+                Pressed(glm::distance(at, blended.position), glm::distance(at, way)));
             if (glm::length(aim - blended.position) > 1e-3f) {
                 blended.rotation = LookRotation(aim - blended.position, kUp);
             }
@@ -328,16 +362,47 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
     return free;
 }
 
+bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* target,
+                         LayerMask obstacles) const {
+    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
+            dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
+            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            std::ranges::none_of(drawn->materials, [](const Material& material) {
+                return material.GetFloat("_Surface") != 1;
+            })) {
+            continue;
+        }
+        const Bounds bounds = drawn->WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(point), point) > radius) continue;
+        const Mat4& toWorld = drawn->Object().WorldMatrix();
+        const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
+        const Vec3 swell = radius / ScaleOf(toWorld);
+        for (const Mesh::Piece& piece : drawn->GetMesh()->Pieces()) {
+            const Bounds swollen{piece.box.min - swell, piece.box.max + swell};
+            if (swollen.ClosestPoint(local) == local) return true;
+        }
+    }
+    return false;
+}
+
 std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                         const SceneObject* target, LayerMask obstacles,
                                         float needed, float seconds) const {
+    const bool steers = dynamic_cast<const FreeLookRig*>(Current()) != nullptr;
     const auto frees = [&](float turn) {
         const Vec3 place = anchor + glm::angleAxis(glm::radians(turn), kUp) * (wanted - anchor);
-        return glm::distance(anchor, Clear(anchor, place, clearance, target, obstacles)) >= needed;
+        const Vec3 reached = Clear(anchor, place, clearance, target, obstacles);
+        // The cast from a target that stands in a piece's box heeds only the faces that it enters
+        // by, so the free-look rig, which swings wherever the player flies, takes no turn into one.
+        return glm::distance(anchor, reached) >= needed &&
+               (turn == 0 || !steers || !InMeshBox(reached, clearance, target, obstacles));
     };
     // Back towards the view as placed where that is free, else on where it is, else the nearest
     // turn that frees it; each reached at a steady rate, so that the view swings and never jumps.
-    const float step = kTurnPerSecond * seconds;
+    const float step = (steers ? kSwingPerSecond : kTurnPerSecond) * seconds;
     const float back = turn_ > 0 ? std::max(turn_ - step, 0.0f) : std::min(turn_ + step, 0.0f);
     if (turn_ != 0 && frees(back)) return back;
     if (turn_ != 0 && frees(turn_)) return turn_;
@@ -384,9 +449,9 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     Vec3 position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
     const float distance = glm::distance(anchor, view.position);
     const float needed = std::min(distance, kCrampedDistance);
-    // The free-look rig's heading is where the player flies, so only a placed view may turn.
-    const bool steers = dynamic_cast<const FreeLookRig*>(&source) != nullptr;
-    if (target && !steers) {
+    // Also the free-look rig's camera swings, though its heading is where the player flies: rising
+    // over the mosquito would look at the floor. The heading may then turn after it.
+    if (target) {
         const float lacked = needed - glm::distance(anchor, position);
         const std::optional<float> turn = lacked > 0 || turn_ != 0
                                               ? FreeTurn(anchor, view.position, clearance,
@@ -408,8 +473,7 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
         // The nearer it is pressed to its target, the more it looks at the target itself, which
         // would otherwise drop out of the picture below the point that the view aims at.
         const Vec3 aim = view.position + view.rotation * kForward * (distance + kAimBeyond);
-        const float kept = Clamp01((glm::distance(anchor, position) - kLookAtTargetWithin) /
-                                   (distance - kLookAtTargetWithin));
+        const float kept = Pressed(glm::distance(anchor, position), distance);
         const Vec3 look = Lerp(anchor, aim, kept) - position;
         if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
     }

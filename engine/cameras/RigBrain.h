@@ -31,6 +31,12 @@ public:
     /// The virtual camera that it shows or is blending to; null when there has been none.
     VirtualCamera* Current() const { return current_.Get(); }
     bool IsBlending() const { return blend_ < 1; }
+    /// How far a cramped camera has swung round its target from where its virtual camera placed
+    /// it, in degrees.
+    float Swing() const { return turn_; }
+    /// Counts that much of the swing as made by the virtual camera, whose heading has just turned
+    /// by as much: the picture stays as it is.
+    void TakeSwing(float degrees) { turn_ -= degrees; }
 
 private:
     friend class CameraRigs;
@@ -56,11 +62,13 @@ private:
     /// (or sunk) from `low` to look over it.
     Vec3 Rise(const Vec3& anchor, const Vec3& low, float needed, float clearance,
               const SceneObject* target, LayerMask obstacles) const;
-    /// The turn about its target, in degrees, that frees a cramped camera of a virtual camera that
-    /// does not steer; null when no turn does.
+    /// The turn about its target, in degrees, that frees a cramped camera; null when no turn does.
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
+    /// Whether a sphere there meets the box round a piece of a mesh on those layers.
+    bool InMeshBox(const Vec3& point, float radius, const SceneObject* target,
+                   LayerMask obstacles) const;
     /// The part of the way that a sphere goes before it meets a mesh on those layers.
     /// With the part that it may go at most.
     float FreeOfMeshes(const Vec3& from, const Vec3& to, float radius, const SceneObject* target,
@@ -79,8 +87,7 @@ private:
     float blend_ = 1;
     /// Which way a cramped camera gives way, from 1 for up to -1 for down.
     float dodge_ = 1;
-    /// How far a cramped camera of a virtual camera that does not steer has turned round its
-    /// target, in degrees.
+    /// How far a cramped camera has turned round its target, in degrees.
     float turn_ = 0;
     bool hasShown_ = false;
 };

@@ -1,8 +1,10 @@
 #include "game/cameras/CameraSwipeController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/cameras/FreeLookRig.h"
+#include "engine/cameras/RigBrain.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -12,12 +14,21 @@
 #include "game/Singleton.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/Flags.h"
+#include "game/level/GameManager.h"
 #include "game/player/PlayerControl.h"
 #include "game/tutorial/TutorialPanel.h"
 
 using namespace Engine;
 using namespace Pirra;
 using namespace Velt;
+
+namespace {
+
+/// How fast the heading follows a camera that has swung round the mosquito to find room, in degrees
+/// a second.
+constexpr float kHeadingFollowsPerSecond = 90;
+
+}  // namespace
 
 void CameraSwipeController::Describe(TypeBuilder<CameraSwipeController>& type) {
     type.Field("freeLookCamera", &CameraSwipeController::freeLookCamera)
@@ -66,6 +77,11 @@ void CameraSwipeController::HandleRelease(const PointerEvent& event) {
 }
 
 void CameraSwipeController::OnPhysicsStep() {
+    // At a prop the mosquito turns to it, so the heading stays.
+    if (!activePointerId && !mosquito->isFlying && !mosquito->isDead && !mosquito->isAtContainer &&
+        !mosquito->isDoingCinematic && !mosquito->isAttached) {
+        TurnToTheOpenSide();
+    }
     if (!dragData || mosquito->isDead) return;
     const Vec2 drag = (*dragData - std::exchange(previousTouchPos, *dragData)) *
                       Canvas::kReferenceSize / Service<Screen>().Size();
@@ -81,6 +97,17 @@ void CameraSwipeController::OnPhysicsStep() {
     if (mosquito->isFlying && !mosquito->inHorizontalMove && !mosquito->inBackMove) {
         UpdateCameraRotation();
     }
+}
+
+void CameraSwipeController::TurnToTheOpenSide() {
+    const Ref<RigBrain>& brain = GameManager::instance->rigBrain;
+    if (!brain || brain->Current() != freeLookCamera.Get() || brain->Swing() == 0) return;
+    const float most = kHeadingFollowsPerSecond * Time::Delta();
+    const float turn = std::clamp(brain->Swing(), -most, most);
+    brain->TakeSwing(turn);
+    freeLookCamera->xAxis += turn;
+    targetXAxis += turn;
+    currentXAxis += turn;
 }
 
 void CameraSwipeController::UpdateCameraRotation() {

@@ -50,6 +50,10 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void OnPhysicsStep() override;
+    /// While the player neither drags nor flies, and the mosquito is at no prop, the heading
+    /// follows a camera that has swung round the mosquito to find room, so that the mosquito flies
+    /// again where the picture looks.
+    void TurnToTheOpenSide();
 
     std::optional<int> activePointerId;
     Vec2 previousTouchPos;

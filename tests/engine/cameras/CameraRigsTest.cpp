@@ -54,6 +54,24 @@ TEST_F(CameraRigsTest, TheHighestLiveCameraWinsAndTheViewBlendsToIt) {
     EXPECT_EQ(eye.Position(), Vec3(0, 2, 0));
 }
 
+TEST_F(CameraRigsTest, ABlendToTheOtherSideOfItsTargetGoesRoundItAndKeepsItInView) {
+    const Camera& camera = AddBrain().Object().Require<Camera>();
+    FreeLookRig& rig = AddRig({0, 2, 0});
+    auto& front = Make<VirtualCamera>();
+    front.priority = 20;
+    front.follow = front.lookAt = rig.follow;
+    front.followOffset = {0, 0, 1.5f};
+    Run(1s);
+    front.Object().SetActive(false);
+    for (int step = 0; step < 50; ++step) {
+        Step();
+        ASSERT_GT(glm::distance(camera.Object().Position(), rig.follow->Position()), 1.4f) << step;
+        ASSERT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f))
+            << step;
+    }
+    EXPECT_THAT(camera.Object().Position(), IsNear(Vec3(0, 2, -1.5f), 0.01f));
+}
+
 TEST_F(CameraRigsTest, TheRigPassesThroughItsOrbitsAndLooksAlongItsHeading) {
     const SceneObject& eye = AddBrain().Object();
     FreeLookRig& rig = AddRig({0, 3, 0});
@@ -82,7 +100,9 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
         Step();
         const Vec3 now = eye.Position();
         ASSERT_LT(std::max({now.x, now.z, 10 - now.y}), 9.901f) << rig.xAxis;
-        ASSERT_LT(glm::distance(before, now), 0.06f) << rig.xAxis;
+        // A swing round the target to the open side moves it by up to 3 degrees of its orbit in a
+        // step, besides the heading's own turn.
+        ASSERT_LT(glm::distance(before, now), 0.12f) << rig.xAxis;
         const Vec3 seen = camera.WorldToViewport(rig.follow->Position());
         ASSERT_GT(seen.z, 0) << rig.xAxis;
         ASSERT_GT(glm::distance(now, rig.follow->Position()), kFlyerRadius) << rig.xAxis;
@@ -90,15 +110,20 @@ TEST_F(CameraRigsTest, TheCameraStaysInTheRoomWithoutJumpsAndKeepsItsTargetInVie
     }
 }
 
-TEST_F(CameraRigsTest, BackedAgainstAWallItKeepsOutOfItsTargetAlsoUnderTheCeiling) {
+TEST_F(CameraRigsTest, BackedAgainstAWallItSwingsBesideItsTargetAndNeverLooksStraightDownOrUp) {
     AddRoom();
     const Camera& camera = AddBrain().Object().Require<Camera>();
-    SceneObject& target = *AddRig({}).follow;
+    FreeLookRig& rig = AddRig({});
+    SceneObject& target = *rig.follow;
+    // On the floor, as on a pad, in the middle of the wall, and under the ceiling.
     for (const float height : {kFlyerRadius, 3.0f, 7 - kFlyerRadius}) {
         target.SetPosition({0, height, kFlyerRadius - 10});
         Run(0.5s);
-        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.5f) << height;
-        EXPECT_NEAR(camera.WorldToViewport(target.Position()).y, 0.5f, 0.3f) << height;
+        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.9f) << height;
+        EXPECT_LT(std::abs(camera.Object().Forward().y), std::sin(glm::radians(65.0f))) << height;
+        EXPECT_THAT(Vec2(camera.WorldToViewport(target.Position())), IsNear(Vec2(0.5f), 0.3f))
+            << height;
+        EXPECT_EQ(rig.xAxis, 0) << "the heading is the player's";
     }
 }
 
@@ -122,20 +147,26 @@ TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate)
     }
 }
 
-/// Two posts of triangles with a gap of 0.8 between them, and no collider.
-Asset<Mesh> TwoPosts() {
+/// Boxes of triangles, each a piece of the mesh, and no collider.
+Asset<Mesh> Blocks(const std::vector<Bounds>& boxes) {
     auto mesh = std::make_shared<Mesh>();
-    for (const float x : {-0.5f, 0.5f}) {
-        const Bounds box{{x - 0.1f, -1, -0.1f}, {x + 0.1f, 1, 0.1f}};
+    for (const Bounds& box : boxes) {
         const auto first = static_cast<std::uint32_t>(mesh->points.size());
         for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
         for (const std::uint32_t index : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3}) {
             mesh->indices.push_back(first + index);
         }
+        mesh->bounds = boxes.size() == 1 ? box
+                                         : Bounds{glm::min(mesh->bounds.min, box.min),
+                                                  glm::max(mesh->bounds.max, box.max)};
     }
-    mesh->bounds = {{-0.6f, -1, -0.1f}, {0.6f, 1, 0.1f}};
     return mesh;
+}
+
+/// Two posts with a gap of 0.8 between them.
+Asset<Mesh> TwoPosts() {
+    return Blocks({{{-0.6f, -1, -0.1f}, {-0.4f, 1, 0.1f}}, {{0.4f, -1, -0.1f}, {0.6f, 1, 0.1f}}});
 }
 
 TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn) {
@@ -167,6 +198,10 @@ TEST_F(CameraRigsTest, ItComesInFrontOfWhatStandsInTheWayButNotOfWhatItStartsIn)
                           {{0, 0, -0.8f}, {0, 0, -0.8f}, false, kFurnitureLayer, true},
                           {{0, 0, -0.8f}, {0, 0, 0}, false, kFurnitureLayer, false}};
     for (const Case& test : cases) {
+        // From a free view, so that each case shows what one picture does.
+        posts.Object().SetPosition({9, 0, 0});
+        crate.Object().SetPosition({9, 0, 0});
+        Run(1s);
         posts.Object().SetPosition(test.posts);
         posts.Object().layer = test.layer;
         posts.GetMaterial().SetTransparent(test.seeThroughByNature);
@@ -288,6 +323,23 @@ TEST_F(CameraRigsTest, OnABodyItEndsInNoneOfItNorWithItsNearPlaneOnTheSkin) {
         }
         EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
     }
+}
+
+TEST_F(CameraRigsTest, ASwingEndsOutsideTheBoxOfAPieceThatItsTargetStandsIn) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    AddRig({});
+    // A post just behind the target presses the rig's camera. The nearer swing, to the left, would
+    // end in the box round a niche that the target hovers in, where the cast heeds no face.
+    AddBox({0, 0, -0.4f}, {0.6f, 2, 0.2f});
+    auto& niche = Make<MeshRenderer>();
+    niche.Object().layer = kFurnitureLayer;
+    niche.materials.emplace_back("Lit");
+    niche.SetMesh(Blocks({{{-3, -0.5f, -3}, {0.1f, 0.5f, 0.1f}}}));
+    Run(1s);
+    EXPECT_GT(camera.Object().Position().x, 0.3f);
+    EXPECT_GT(glm::distance(camera.Object().Position(), Vec3()), 0.9f);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
@@ -210,6 +212,42 @@ TEST_F(Flight, AHumansCloseUpComesInFrontOfTheCarBesideItOrSeesThroughIt) {
     ASSERT_TRUE(carInTheWay());
     EXPECT_TRUE(seeThrough(Find<MeshRenderer>("Room/Car")));
     EXPECT_FALSE(seeThrough(Human().Object().Find("Rig/Body")->Require<MeshRenderer>()));
+}
+
+TEST_F(Flight, BackedAgainstAWallTheViewSwingsToTheOpenSideAndTheHeadingFollowsWhenLeftAlone) {
+    // A hand's breadth from a wall, facing away from it: the rig's own place is behind the wall.
+    const Vec3 start = Position();
+    const std::optional<RayHit> wall = Physics::FirstHit({start, -kRight}, 30);
+    ASSERT_TRUE(wall);
+    ASSERT_EQ(wall->collider->Object().layer, 10) << wall->collider->Object().Path();
+    const Vec3 place = wall->point + wall->normal * 0.25f;
+    PlaceMosquito(place, place + wall->normal);
+    const float heading = GameManager::instance->freeLookRig->xAxis;
+    const RigBrain& brain = *GameManager::instance->rigBrain;
+    const SceneObject& eye = Hud().GetMainCamera().Object();
+    const auto expectASaneView = [&](const char* when) {
+        EXPECT_GT(glm::distance(eye.Position(), Position()), 0.9f) << when;
+        EXPECT_LT(std::abs(eye.Forward().y), std::sin(glm::radians(65.0f))) << when;
+        const Vec3 seen = Hud().GetMainCamera().WorldToViewport(Position());
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.25f)) << when;
+    };
+
+    // While a finger rests on the view, the heading stays the player's.
+    Press(Vec2(800, 500), 1);
+    Run(1s);
+    EXPECT_EQ(GameManager::instance->freeLookRig->xAxis, heading);
+    EXPECT_GT(std::abs(brain.Swing()), 20);
+    expectASaneView("swung");
+
+    // Left alone, the heading turns after the view, so that the mosquito flies where it looks.
+    Lift(1);
+    Run(2s);
+    EXPECT_GT(std::abs(DeltaAngle(heading, GameManager::instance->freeLookRig->xAxis)), 20);
+    EXPECT_NEAR(brain.Swing(), 0, 1);
+    EXPECT_NEAR(
+        DeltaAngle(Heading(Player().Object().Forward()), GameManager::instance->freeLookRig->xAxis),
+        0, 10);
+    expectASaneView("followed");
 }
 
 TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
