@@ -89,10 +89,12 @@ void TakePhotoManager::TakeCameraScreenshot() {
 }
 
 // Packing a photo takes several frames, so it is done beside the game. Reading it back waits for
-// the driver to have drawn it, which it does while this frame is drawn.
+// the driver to have drawn it, which it does while this frame is drawn and shown, and in a window
+// the next frame waits for that too: so it is read two frames later.
 Task<> TakePhotoManager::Save(std::unique_ptr<RenderTarget> target, std::filesystem::path path) {
     ++saving_;
     Writing().insert(path);
+    co_await NextFrame();
     co_await NextFrame();
     bool saved = false;
     try {

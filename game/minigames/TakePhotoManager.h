@@ -20,7 +20,7 @@ public:
     TakePhotoManager();
     ~TakePhotoManager() override;
 
-    /// One PNG file, named for the local time. It is read back in the next frame and written
+    /// One PNG file, named for the local time. It is read back two frames later and written
     /// beside the game; once it is, if the view still shows, the note tells how that went. When
     /// it cannot be written, that is logged.
     void TakeCameraScreenshot();

@@ -110,9 +110,10 @@ TEST_F(Photo, APictureIsWrittenWholeAlsoWhenTheViewClosesOrGoesFirst) {
     EXPECT_FALSE(Manager().noteSaved->IsActive()) << "it would show when the view opens again";
     ASSERT_EQ(Pictures().size(), 1u);
 
+    // Once it is read back, two frames on, going with the scene does not cut it short.
     Use("/PhotoSpot");
     Manager().TakeCameraScreenshot();
-    Step();
+    Step(2);
     Find("/PhotoView").Destroy();
     Step();
     ASSERT_EQ(Pictures().size(), 2u);
