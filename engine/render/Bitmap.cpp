@@ -34,22 +34,6 @@ constexpr std::uint8_t kFromTheLeft = 1;
 /// A photo is packed in pieces side by side; a piece smaller than this would pack less well.
 constexpr size_t kLeastPackedPiece = 1 << 20;
 
-/// Runs the work on a thread of its own. SDL keeps a complaint, such as that about a damaged
-/// picture, in storage of the thread's own, which it frees by itself only for the threads that it
-/// starts.
-template <class Work>
-auto Aside(Work work) {
-    return std::async(std::launch::async, [work = std::move(work)] {
-        struct Cleanup {
-            Cleanup() = default;
-            Cleanup(const Cleanup&) = delete;
-            Cleanup& operator=(const Cleanup&) = delete;
-            ~Cleanup() { SDL_TLSCleanup(); }
-        } const cleanup;
-        return work();
-    });
-}
-
 /// How many parts to split work into that would take `most` at the most.
 int PartsFor(size_t most) {
     const size_t threads = std::thread::hardware_concurrency();
@@ -62,7 +46,7 @@ auto InParts(int parts, const Work& work) {
     using Result = decltype(work(0));
     std::vector<std::future<Result>> others;
     for (int part = 1; part < parts; ++part) {
-        others.push_back(Aside([&work, part] { return work(part); }));
+        others.push_back(RunAside([&work, part] { return work(part); }));
     }
     std::vector<Result> results;
     results.push_back(work(0));
@@ -372,8 +356,8 @@ std::string Bitmap::EncodePng() const {
     return file;
 }
 
-std::future<Bitmap> DecodeAside(std::function<Bitmap()> decoding) {
-    return Aside(std::move(decoding));
+SdlThreadCleanup::~SdlThreadCleanup() {
+    SDL_TLSCleanup();
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -42,7 +41,22 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Runs `decoding` on a thread of its own, beside the one that draws.
-std::future<Bitmap> DecodeAside(std::function<Bitmap()> decoding);
+/// As it goes, frees what SDL keeps for the thread, such as its complaint about a damaged picture:
+/// SDL frees that by itself only for the threads that it starts.
+struct SdlThreadCleanup {
+    SdlThreadCleanup() = default;
+    SdlThreadCleanup(const SdlThreadCleanup&) = delete;
+    SdlThreadCleanup& operator=(const SdlThreadCleanup&) = delete;
+    ~SdlThreadCleanup();
+};
+
+/// Runs `work` on a thread of its own, beside the one that draws.
+template <class Work>
+auto RunAside(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)]() mutable {
+        const SdlThreadCleanup cleanup;
+        return work();
+    });
+}
 
 }  // namespace Engine

@@ -86,9 +86,7 @@ void Graphics::DrawCameras() {
 
 void Graphics::Draw(const Camera& camera, RenderTarget& target) {
     if (!hasPixels_) return;
-    if (!target.buffer_) {
-        target.buffer_ = std::make_unique<DrawBuffer>(target.Width(), target.Height(), false);
-    }
+    target.MakeBuffers();
     Compose(std::array{&camera}, target.buffer_.get());
 }
 

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/Service.h"
 #include "engine/render/DrawBuffer.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 
@@ -14,6 +16,12 @@ RenderTarget::RenderTarget(int width, int height) : width_(width), height_(heigh
 }
 
 RenderTarget::~RenderTarget() = default;
+
+void RenderTarget::MakeBuffers() {
+    if (!buffer_ && Service<Graphics>().HasPixels()) {
+        buffer_ = std::make_unique<DrawBuffer>(width_, height_, false);
+    }
+}
 
 Bitmap RenderTarget::Read() const {
     if (!buffer_) {

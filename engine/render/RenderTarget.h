@@ -19,6 +19,9 @@ public:
     int Height() const { return height_; }
     /// What was last drawn into it, opaque; black when nothing was, as without pixels.
     Bitmap Read() const;
+    /// Makes its buffers, which the first draw into it would make otherwise: for a large one that
+    /// takes several milliseconds.
+    void MakeBuffers();
 
 private:
     friend class Graphics;

@@ -61,7 +61,7 @@ void Texture::UploadAll(std::span<const Texture* const> textures) {
                                        [&](const auto& job) { return job.first == texture; });
         };
         if (texture->uploaded_ || isDecoding()) continue;
-        decoding.emplace_back(texture, DecodeAside([texture] { return texture->Decode(); }));
+        decoding.emplace_back(texture, RunAside([texture] { return texture->Decode(); }));
     }
     for (auto& [texture, bitmap] : decoding) {
         texture->Upload(DecodedOrWhite([&] { return bitmap.get(); }));

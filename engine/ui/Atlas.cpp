@@ -118,9 +118,17 @@ Rect SolidPart(const Bitmap& picture) {
 
 }  // namespace
 
-Patch Atlas::Add(const Bitmap& picture) {
+Atlas::Framed Atlas::Frame(const Bitmap& picture) {
     if (picture.pixels.empty()) return {};
-    const glm::ivec2 framed{picture.width + 2, picture.height + 2};
+    return {{picture.width, picture.height},
+            FramedAndMultiplied(picture),
+            InkedParts(picture),
+            SolidPart(picture)};
+}
+
+Patch Atlas::Add(const Framed& picture) {
+    if (picture.pixels.empty()) return {};
+    const glm::ivec2 framed = picture.size + 2;
     Patch patch;
     glm::ivec2 place{0, 0};
     Vec2 textureSize = framed;
@@ -135,14 +143,14 @@ Patch Atlas::Add(const Bitmap& picture) {
     }
     glBindTexture(GL_TEXTURE_2D, patch.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, framed.x, framed.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, FramedAndMultiplied(picture).data());
+                    GL_UNSIGNED_BYTE, picture.pixels.data());
 
-    patch.size = {picture.width, picture.height};
+    patch.size = picture.size;
     const Vec2 topLeft = place + 1;
     patch.corners = {(topLeft + Vec2(0, patch.size.y)) / textureSize,
                      (topLeft + Vec2(patch.size.x, 0)) / textureSize};
-    patch.inked = InkedParts(picture);
-    patch.solid = SolidPart(picture);
+    patch.inked = picture.inked;
+    patch.solid = picture.solid;
     return patch;
 }
 

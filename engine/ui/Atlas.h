@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -24,8 +25,19 @@ struct Patch {
 /// Packs small pictures into shared textures, so that they can be drawn together.
 class Atlas {
 public:
-    /// The texture has the alpha multiplied in.
-    Patch Add(const Bitmap& picture);
+    /// A picture as the texture takes it, with what is known of its pixels.
+    struct Framed {
+        glm::ivec2 size{0};
+        /// With the alpha multiplied in, and its edge repeated all round.
+        std::vector<std::uint8_t> pixels;
+        std::vector<Rect> inked;
+        Rect solid;
+    };
+
+    /// The work of `Add` that needs no graphics driver, which any thread may do.
+    static Framed Frame(const Bitmap& picture);
+    Patch Add(const Framed& picture);
+    Patch Add(const Bitmap& picture) { return Add(Frame(picture)); }
     size_t PixelCount() const { return pixelCount_; }
 
 private:

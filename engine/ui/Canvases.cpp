@@ -1,5 +1,6 @@
 #include "engine/ui/Canvases.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +59,19 @@ void Canvases::Prepare() {
 void Canvases::Draw() {
     if (canvases_.empty() || !Service<Graphics>().HasPixels()) return;
     Service<CanvasPainter>().Draw(shown_);
+}
+
+void Canvases::Foresee(const SceneObject& object) {
+    if (!Service<Graphics>().HasPixels()) return;
+    CanvasPainter& painter = Service<CanvasPainter>();
+    for (const auto& component : object.Components()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+            Log::Guard(graphic, [&] { graphic->Foresee(painter); });
+        }
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActive()) Foresee(*child);
+    }
 }
 
 void Canvases::Collect(const SceneObject& object, ShownGraphic inherited) {

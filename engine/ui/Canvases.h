@@ -39,6 +39,9 @@ public:
     void Prepare();
     /// What `Prepare` found, over what the cameras have drawn; nothing happens without pixels.
     void Draw();
+    /// Starts making the pictures of the graphics on an object and below it, shown or not, so that
+    /// they are ready by the frame that first shows them. Inactive children are left out.
+    void Foresee(const SceneObject& object);
 
 private:
     void Collect(const SceneObject& object, ShownGraphic inherited);

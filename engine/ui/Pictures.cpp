@@ -1,5 +1,7 @@
 #include "engine/ui/Pictures.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -99,7 +101,8 @@ const Patch& Pictures::Of(const Sprite& sprite, float scale, bool grey) {
 
     auto expected = expected_.extract({sprite.path, size.x, grey});
     Log::Guard(nullptr, [&] {
-        entry->second = atlas_.Add(expected ? expected.mapped().get() : Made(sprite, size, grey));
+        entry->second =
+            expected ? atlas_.Add(expected.mapped().get()) : atlas_.Add(Made(sprite, size, grey));
     });
     return entry->second;
 }
@@ -109,6 +112,12 @@ const Patch* Pictures::Find(const Sprite& sprite, float scale, bool grey) const 
     if (made == sprites_.end()) return nullptr;
     const auto patch = made->second.find({PictureSize(sprite, scale).x, grey});
     return patch == made->second.end() ? nullptr : &patch->second;
+}
+
+bool Pictures::Has(const std::string& path) const {
+    const auto expected = expected_.lower_bound({path, std::numeric_limits<int>::min(), false});
+    return sprites_.contains(path) ||
+           (expected != expected_.end() && std::get<0>(expected->first) == path);
 }
 
 void Pictures::Expect(const Sprite& sprite, float scale, bool grey) {
@@ -121,7 +130,8 @@ void Pictures::Expect(const Sprite& sprite, float scale, bool grey) {
     const auto [entry, isNew] = expected_.try_emplace({sprite.path, size.x, grey});
     if (!isNew) return;
     // A copy, as the sprite may be gone before its picture is asked for.
-    entry->second = DecodeAside([copy = sprite, size, grey] { return Made(copy, size, grey); });
+    entry->second =
+        RunAside([copy = sprite, size, grey] { return Atlas::Frame(Made(copy, size, grey)); });
 }
 
 const Pictures::Glyph& Pictures::Of(char32_t letter, int pixelSize, float outline) {

@@ -7,6 +7,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvases.h"
 #include "framework/driver/ManagerGame.h"
 
 using namespace Engine;
@@ -27,6 +28,13 @@ void LoadScene::Describe(TypeBuilder<LoadScene>& type) {
 
 void LoadScene::OnCreated() {
     if (!ins) ins = this;
+}
+
+// The curtain covers the whole screen, and making its picture takes longer than a frame. It is
+// made while the screen before shows, but not in the first frame of all, which has its own to make.
+void LoadScene::OnLateFrame() {
+    if (std::exchange(firstFrame_, false) || _animator->Object().IsActive()) return;
+    Service<Canvases>().Foresee(_animator->Object());
 }
 
 void LoadScene::Load(std::string nameScene, Action callback) {

@@ -30,10 +30,12 @@ public:
 
 private:
     void OnCreated() override;
+    void OnLateFrame() override;
     Routine Switch(std::string nameScene, Engine::Action callback);
     Routine Uncover();
 
     bool switching_ = false;
+    bool firstFrame_ = true;
 };
 
 }  // namespace Velt

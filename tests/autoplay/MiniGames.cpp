@@ -71,7 +71,10 @@ void MiniGames::JoinLines() {
 }
 
 void MiniGames::TakePhoto() {
-    hasTakenPhoto_ |= photo_->noteSaved->IsActive() || photo_->noteFailed->IsActive();
+    // The note comes once the file is written, after as long as that takes beside the game, and
+    // one seed must give the same frames in every run: so a picture on its way counts.
+    hasTakenPhoto_ |=
+        photo_->IsSaving() || photo_->noteSaved->IsActive() || photo_->noteFailed->IsActive();
     thumbs_.Tap(*Ref(photo_->Object().Find(hasTakenPhoto_ ? "Close" : "Shutter")));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pictures.h"
 #include "tests/support/PixelTest.h"
@@ -216,7 +218,25 @@ TEST_F(CanvasPixels, AForeseenPictureIsMadeFromACopyOfItsSpriteAndIsTheSameAsAno
     const Patch& made = plain.Of(*sprite, 0.5f, true);
     EXPECT_EQ(foreseen.size, made.size);
     EXPECT_EQ(foreseen.inked, made.inked);
+    EXPECT_EQ(foreseen.solid, made.solid);
     EXPECT_EQ(foreseeing.PixelCount(), plain.PixelCount());
+}
+
+TEST_F(CanvasPixels, WhatAnInactiveObjectWillShowCanBeForeseen) {
+    WriteAsset("other.svg", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    Show(R"({"name": "Hidden", "active": false, "rect": {"size": 600},
+             "components": [{"type": "Image", "sprite": "frame.svg"}], "children": [
+      {"name": "Off", "active": false, "rect": {"size": 100},
+       "components": [{"type": "Image", "sprite": "other.svg"}]}]})");
+    const Pictures& pictures = Service<CanvasPainter>().GetPictures();
+    ASSERT_FALSE(pictures.Has("frame.svg"));
+    Service<Canvases>().Foresee(Find("Hidden"));
+    EXPECT_TRUE(pictures.Has("frame.svg"));
+    EXPECT_FALSE(pictures.Has("other.svg")) << "below an inactive child";
+
+    Find("Hidden").SetActive(true);
+    Step();
+    EXPECT_THAT(Pixel(160, 135), IsColor(kBlue));
 }
 
 TEST_F(CanvasPixels, APreviewShowsBetweenGraphicsOnlyInCameraSpace) {

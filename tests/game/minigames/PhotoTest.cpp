@@ -27,6 +27,10 @@ protected:
         Use("/PhotoSpot");
     }
     void Shoot() { Tap(Find("/PhotoView/Shutter")); }
+    /// The pictures are written beside the game, in their own time.
+    void AwaitPictures() {
+        while (Manager().IsSaving()) Step();
+    }
     static TakePhotoManager& Manager() { return Find<TakePhotoManager>("/PhotoView"); }
     std::vector<std::string> Pictures() const {
         std::set<std::string> names;
@@ -47,7 +51,10 @@ TEST_F(PhotoWithPixels, ThePictureIsTheRoomAsSeenInFullSizeWithoutTheControls) {
     const Bitmap seen = Service<Graphics>().ReadScreen();
     const Vec2 shutter = CenterOf(Find("/PhotoView/Shutter"));
     Shoot();
+    EXPECT_FALSE(Shown(Manager().noteSaved)) << "before the file is written";
+    AwaitPictures();
     EXPECT_TRUE(Shown(Manager().noteSaved));
+    EXPECT_FALSE(Shown(Manager().noteFailed));
     ASSERT_EQ(Pictures().size(), 1u);
     const std::string file = ReadFile(dataFolder.Path() / Pictures()[0]);
     EXPECT_EQ(file.substr(24, 2), "\x08\x02") << "the header says 8 bits each of red, green, blue";
@@ -76,6 +83,7 @@ TEST_F(Photo, OnlyFurtherPicturesOfOneSecondGetASuffix) {
     for (int shot = 0; shot < 3; ++shot) Manager().TakeCameraScreenshot();
     Run(1s);
     Shoot();
+    AwaitPictures();
     const std::string stem = "CameraScreenshot_2024030[56]_[0-9]{6}";
     EXPECT_THAT(Pictures(),
                 ElementsAre(MatchesRegex(stem + ".png"), MatchesRegex(stem + "_2.png"),
@@ -86,11 +94,32 @@ TEST_F(Photo, APictureThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
     ReplaceFile(dataFolder.Path() / "file", "not a folder");
     Service<DataFolder>() = DataFolder(dataFolder.Path() / "file");
     Shoot();
+    AwaitPictures();
     ExpectError("could not be saved");
     EXPECT_TRUE(Shown(Manager().noteFailed));
     EXPECT_FALSE(Shown(Manager().noteSaved));
     Tap(Find("/PhotoView/Close"));
     EXPECT_TRUE(CanFly());
+}
+
+TEST_F(Photo, APictureIsWrittenWholeAlsoWhenTheViewClosesOrGoesFirst) {
+    Manager().width = Manager().height = 8;
+    Shoot();
+    Tap(Find("/PhotoView/Close"));
+    AwaitPictures();
+    EXPECT_FALSE(Manager().noteSaved->IsActive()) << "it would show when the view opens again";
+    ASSERT_EQ(Pictures().size(), 1u);
+
+    // Once it is read back, two frames on, going with the scene does not cut it short.
+    Use("/PhotoSpot");
+    Manager().TakeCameraScreenshot();
+    Step(2);
+    Find("/PhotoView").Destroy();
+    Step();
+    ASSERT_EQ(Pictures().size(), 2u);
+    for (const std::string& name : Pictures()) {
+        EXPECT_EQ(Bitmap::Decode(ReadFile(dataFolder.Path() / name), name).width, 8);
+    }
 }
 
 TEST_F(Photo, DraggingAimsFromWhereTheTripodLooks) {

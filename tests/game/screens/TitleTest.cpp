@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/OffscreenPlatform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasPainter.h"
 #include "game/data/Flags.h"
 #include "game/level/Definite.h"
 #include "game/screens/LoadScene.h"
@@ -27,6 +29,20 @@ protected:
         Tap(PlayButton());
     }
 };
+
+class TitleWithPixels : public Title {
+    std::unique_ptr<Platform> MakePlatform() override {
+        return std::make_unique<OffscreenPlatform>(320, 180);
+    }
+};
+
+TEST_F(TitleWithPixels, TheCurtainOfASwitchIsMadeBeforeItIsNeeded) {
+    const Pictures& pictures = Service<CanvasPainter>().GetPictures();
+    Step(2);
+    EXPECT_TRUE(pictures.Has("sprites/ui/wipe.svg"));
+    EXPECT_TRUE(pictures.Has("sprites/cutout/whole_happy.svg"));
+    EXPECT_FALSE(LoadScene::ins->_animator->Object().IsActive());
+}
 
 TEST_F(Title, PlayLeadsToTheFirstLevelOnceAndToTheBaseRoomEverAfter) {
     EXPECT_FALSE(CanPress(PlayButton())) << "while the bar fills";
