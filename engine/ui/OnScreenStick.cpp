@@ -1,5 +1,7 @@
 #include "engine/ui/OnScreenStick.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Pointers.h"
 
@@ -21,18 +23,26 @@ void OnScreenStick::Describe(TypeBuilder<OnScreenStick>& type) {
     type.Field("range", &OnScreenStick::range);
 }
 
+float OnScreenStick::Reach() const {
+    const SceneObject* parent = Object().Parent();
+    return range * (parent ? parent->Scale().x : 1);
+}
+
 void OnScreenStick::HandlePress(const PointerEvent& event) {
     if (finger_) return;
+    resting_.reset();
     finger_ = event.pointerId;
     Push({});
 }
 
 void OnScreenStick::HandleDrag(const PointerEvent& event) {
-    const SceneObject* parent = Object().Parent();
-    const float reach = range * (parent ? parent->Scale().x : 1);
-    if (finger_ != event.pointerId || reach <= 0) return;
-    const Vec2 way = event.position - event.pressPosition;
-    Push(way / std::max(reach, glm::length(way)));
+    if (finger_ != event.pointerId) return;
+    Follow(event.position - event.pressPosition);
+}
+
+void OnScreenStick::Follow(const Vec2& way) {
+    const float reach = Reach();
+    if (reach > 0) Push(way / std::max(reach, glm::length(way)));
 }
 
 void OnScreenStick::HandleRelease(const PointerEvent& event) {
@@ -45,12 +55,33 @@ void OnScreenStick::OnActivated() {
     Service<Pointers>().JoinPress(*this);
 }
 
+/// A thumb that a player keeps on the stick while it is hidden or covered, as by a cut scene,
+/// has had its press taken from it.
+void OnScreenStick::TakeRestingFinger() {
+    for (const Touch& touch : Service<Input>().Touches()) {
+        if (!RectOf(*this).ContainsScreenPoint(touch.position)) continue;
+        if (Service<Pointers>().Holds(touch.finger - kMouseFinger)) continue;
+        resting_ = touch.finger;
+        restingFrom_ = touch.position;
+        return;
+    }
+}
+
 void OnScreenStick::OnDeactivated() {
     finger_.reset();
+    resting_.reset();
     Push({});
 }
 
 void OnScreenStick::OnFrame() {
+    if (!finger_ && !resting_) TakeRestingFinger();
+    if (resting_) {
+        const auto touches = Service<Input>().Touches();
+        const auto touch = std::ranges::find(touches, *resting_, &Touch::finger);
+        if (touch != touches.end()) return Follow(touch->position - restingFrom_);
+        resting_.reset();
+        Push({});
+    }
     if (!finger_) Push(KeyPush(Service<Input>()));
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 
 /// The knob of a stick, which feeds the gamepad's left stick. It follows the finger that presses
 /// it, and the keys while it is shown. When another handler's press switches it on under the
-/// finger, as a floating joystick does, that finger drives it.
+/// finger, as a floating joystick does, that finger drives it; so does a finger that rests on it
+/// and that nothing holds, as one that stayed on it while it was hidden or covered.
 class OnScreenStick final : public Component, public PointerHandler {
 public:
     static void Describe(TypeBuilder<OnScreenStick>& type);
@@ -25,9 +26,15 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnFrame() override;
+    void TakeRestingFinger();
+    float Reach() const;
+    void Follow(const Vec2& way);
     void Push(const Vec2& push);
 
     std::optional<int> finger_;
+    /// A finger of the input that rests on the stick, which no press has given it.
+    std::optional<int> resting_;
+    Vec2 restingFrom_;
     Vec2 push_;
     /// The knob's anchored position without a push.
     Vec2 rest_;

@@ -1,5 +1,7 @@
 #include "engine/ui/Pointers.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvases.h"
@@ -36,6 +38,15 @@ SceneObject* Pointers::TargetAt(const Vec2& point) {
 
 void Pointers::JoinPress(Component& handler) {
     if (pressing_) joining_.emplace_back(handler);
+}
+
+bool Pointers::Holds(int pointerId) const {
+    return std::ranges::any_of(fingers_, [&](const Finger& finger) {
+        return finger.event.pointerId == pointerId &&
+               std::ranges::any_of(finger.handlers, [](const Ref<Component>& handler) {
+                   return handler && handler->IsLive();
+               });
+    });
 }
 
 void Pointers::Dispatch() {

@@ -17,6 +17,8 @@ public:
     /// For a handler that a press has just switched on: if it ends up under the finger, it gets
     /// that press and the finger's later events as well. At any other time this does nothing.
     void JoinPress(Component& handler);
+    /// Whether a handler that is live has the finger.
+    bool Holds(int pointerId) const;
 
     /// Sends this frame's events.
     void Dispatch();

@@ -79,6 +79,8 @@ public:
     void StartAttack();
     /// Lets the spray out.
     void OnStartAttack();
+    /// Drops a wind-up, a swat or a spray that is under way; the cooldown runs on.
+    void CancelAttack();
     void ShowItem(int index);
 
     NPC_Type type = NPC_Type::Idle;

@@ -146,6 +146,14 @@ void NPCAction::CheckHitMosquito(const CheckMosquitoInRange& zone) {
     if (zone.isInRange) ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
 }
 
+void NPCAction::CancelAttack() {
+    for (const char* key :
+         {"delayAttackdsadas", "checlHitTop", "checkHitBot", "delayActionAttack"}) {
+        npcBase->managerTimer.RemoveTimer(key);
+    }
+    attackSpray->Stop();
+}
+
 void NPCAction::OnStartAttack() {
     attackSpray->spray->Play();
 }

@@ -196,6 +196,8 @@ void NPCBase::Stun(const Payload& thrownItem) {
 
     if (hpCurrent > 0) {
         npcAction->PauseActions();
+        // A dazed human strikes no one: the hit is worth its two seconds of quiet.
+        npcAction->CancelAttack();
         npcAction->PlayAnimOnce("Stun");
         stateNPC = STATE_NPC::DO_NOTHING;
         managerTimer.RemoveTimer("delayStun");

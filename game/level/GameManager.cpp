@@ -2,6 +2,7 @@
 
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/cameras/RigBrain.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Volume.h"
 #include "framework/events/ManagerEvent.h"
@@ -12,6 +13,8 @@
 #include "game/hud/UIController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/humans/Enemy.h"
+#include "game/humans/NPCAction.h"
+#include "game/humans/NPCBase.h"
 #include "game/player/PlayerControl.h"
 #include "toolkit/helpers/ComponentExtension.h"
 
@@ -24,6 +27,11 @@ constexpr float kAimSaturation = -60;
 constexpr float kCinematicSeconds = 3;
 constexpr float kBeforePipeSeconds = 0.5f;
 constexpr float kAfterPipeSeconds = 1;
+/// How far beyond the human's reach a fight begins: the human walks up before its first attack,
+/// which gives the player a moment to find the attack button.
+constexpr float kFightStartMargin = 2;
+/// Nearer than this, the mosquito gives no side of the human to back away to.
+constexpr float kBesideHuman = 0.01f;
 
 }  // namespace
 
@@ -59,6 +67,8 @@ void GameManager::OnCreated() {
     const auto beginCombat = [this] {
         player->waitingCombat = false;
         player->isInCombat = true;
+        // The human's close-up, which shows it from where the mosquito was, is over.
+        if (player->currentEnemy && !player->isDead) StepOutOfReach(*player->currentEnemy);
     };
     ManagerEvent::RegEvent(EventCMD::EVENT_ATTACH_NPC, {this, attach});
     ManagerEvent::RegEvent(EventCMD::EVENT_HIT, {this, &GameManager::HitWarning});
@@ -128,6 +138,23 @@ void GameManager::SetCombatPosition() {
     player->Object().SetPosition(player->prePos);
     player->Object().LookAt(player->prePos + Flat(enemy.Object().Position() - player->prePos));
     player->arcLineRenderer->SetTarget(enemy.posHead);
+}
+
+/// A mosquito within the human's reach goes straight back from it at its height, as far as the
+/// room lets it, and faces it.
+void GameManager::StepOutOfReach(const Enemy& enemy) {
+    SceneObject& mosquito = player->Object();
+    const Vec3 from = mosquito.Position();
+    const Vec3 human = enemy.Object().Position();
+    const float reach = enemy.Npc().npcAction->rangeAttack + kFightStartMargin;
+    Vec3 away = Flat(from - human);
+    if (glm::length(away) >= reach) return;
+    away = glm::length(away) > kBesideHuman ? Normalized(away) : Flat(enemy.Object().Forward());
+    const Vec3 wanted = Vec3(human.x, from.y, human.z) + away * reach;
+    const float radius = player->playerCollider->WorldBounds().Size().x / 2;
+    const Vec3 start = Physics::SlideSphere(from, wanted, radius, rigBrain->shellLayers);
+    mosquito.SetPosition(start);
+    mosquito.LookAt(start + Flat(human - start));
 }
 
 void GameManager::ChangeCamAction(bool inAction) {

@@ -67,6 +67,7 @@ private:
     void Detach();
     void HitWarning();
     void ShowOnly(const Ref<SceneObject>& camera);
+    void StepOutOfReach(const Enemy& enemy);
     void ShowCinematic(const Ref<SceneObject>& rig, bool show);
     void DoneCut();
     void AfterPipe();

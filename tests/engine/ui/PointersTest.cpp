@@ -105,6 +105,35 @@ TEST_F(Fingers, OneFingerDrivesTheFloatingStickWhileAnotherTapsAButton) {
     EXPECT_THAT(Find("Knob").Position(), IsNear(Vec3(50, 60, 0)));
 }
 
+TEST_F(Fingers, AThumbLeftOnTheStickWhileItIsHiddenDrivesItAfterwards) {
+    Press(Vec2(50, 60));
+    Drag({30, 0});
+    Find("Area").SetActive(false);
+    Step();
+    EXPECT_EQ(Stick(), Vec2());
+    Find("Area").SetActive(true);
+    Step();
+    EXPECT_EQ(Stick(), Vec2()) << "it starts from where the thumb rests";
+    Drag({0, 30});
+    EXPECT_THAT(Stick(), IsNear(Vec2(0, 0.5f)));
+    Lift();
+    Step();
+    EXPECT_EQ(Stick(), Vec2());
+
+    // Pressed while nothing was there to take it, as under a cut scene's blocker.
+    Find("Area").SetActive(false);
+    Press(Vec2(60, 60));
+    Find("Area").SetActive(true);
+    Step();
+    Drag({-30, 0});
+    EXPECT_THAT(Stick(), IsNear(Vec2(-0.5f, 0)));
+    Lift();
+
+    Press(Find("Fire"));
+    Drag({0, 30});
+    EXPECT_EQ(Stick(), Vec2()) << "a finger that a button has is not the stick's";
+}
+
 TEST_F(Fingers, KeysPushTheStickOnlyWhileItIsShown) {
     Service<Input>().PressKey(Key::W);
     Service<Input>().PressKey(Key::Left);

@@ -4,6 +4,7 @@
 #include "game/combat/Weapon.h"
 #include "game/hud/ActionItem.h"
 #include "game/hud/ActionPanel.h"
+#include "game/humans/AttackSpray.h"
 #include "game/humans/CheckMosquitoInRange.h"
 #include "game/humans/NPCAction.h"
 #include "game/level/Definite.h"
@@ -24,9 +25,15 @@ protected:
         GameTest::SetUp();
         OpenLevel(1);
     }
+    /// A fight with the mosquito brought to where the case wants it, as the fight itself begins
+    /// out of the human's reach.
     void Begin(float height, float distance) {
         FaceTheHuman(height, distance);
         ProvokeFight();
+        FaceTheHuman(height, distance);
+    }
+    static float FromHuman() {
+        return glm::length(Flat(Player().Object().Position() - Human().Object().Position()));
     }
     static const std::string& Pose() { return Human().npcAction->currentAnim; }
     static ActionItem& Slot(size_t index) { return *ActionPanel::Instance->listItems.at(index); }
@@ -71,6 +78,42 @@ TEST_F(Fight, StaringStartsItStepByStep) {
     Run(0.5s);
     EXPECT_TRUE(Shown(Hud().combatPanel));
     EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+TEST_F(Fight, ItBeginsOutOfReachWithTheHeadInReachOfTheAttack) {
+    const float reach = Human().npcAction->rangeAttack;
+    for (const float distance : {2.0f, 3.5f, 4.5f}) {
+        OpenLevel(1);
+        FaceTheHuman(2.5f, distance);
+        ProvokeFight();
+        EXPECT_NEAR(Player().Object().Position().y, 2.5f, 0.01f) << distance;
+        EXPECT_GT(FromHuman(), reach + 1) << distance;
+        EXPECT_LT(FromHuman(), 7.5f) << distance;
+        EXPECT_TRUE(Shown(CombatPanel::instance->btnAttack)) << distance;
+        EXPECT_EQ(Player().currentHealth, 4) << distance;
+    }
+}
+
+TEST_F(Fight, AStunnedHumanDropsTheAttackItWasMaking) {
+    for (const bool spraying : {false, true}) {
+        OpenLevel(1);
+        Begin(2, 3.5f);
+        Player().Invisible(true, 30);
+        NPCAction& human = *Human().npcAction;
+        ASSERT_TRUE(
+            RunUntil([&] { return spraying ? Pose() == "Attack_1_Low" : !human.canAttack; }));
+        Attack();
+        ASSERT_TRUE(RunUntil([] { return Pose() == "Stun"; }));
+        // What was thrown before the hit has landed by then.
+        Run(1.2s);
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            ASSERT_EQ(Pose(), "Stun") << spraying;
+            for (const Ref<SceneObject>& cloud : human.attackSpray->sprayPool) {
+                ASSERT_FALSE(cloud->IsActive() && !cloud->Parent()) << spraying << " threw a cloud";
+            }
+        }
+    }
 }
 
 TEST_F(Fight, LookingAwayCallsItOff) {
