@@ -1,9 +1,12 @@
 #include "game/humans/NPCBase.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/Tweens.h"
 #include "game/data/DataItem.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataSuck.h"
@@ -34,6 +37,24 @@ constexpr float kDetachSeconds = 0.5f;
 constexpr float kHumanStunSeconds = 2;
 constexpr float kFallSeconds = 2;
 constexpr int kStingDamage = 10;
+/// Fallen on his back, a human lies round where he stood: his head this far behind, his feet this
+/// far ahead, his arms spread this far to each side, about this high and this thick.
+constexpr float kFallBehind = 2.4f;
+constexpr float kFallAhead = 1.9f;
+constexpr float kArmSpan = 1.9f;
+constexpr float kBodyHeight = 0.8f;
+constexpr float kBodyRadius = 0.6f;
+constexpr float kArmHeight = 0.5f;
+constexpr float kArmRadius = 0.25f;
+/// What he must not lie in: furniture, props and the room.
+constexpr LayerMask kFallObstacles = LayerMask::Of({0, 8, 9, 10});
+/// How far he may stagger before he falls, and the ways that he tries, as many as this.
+constexpr std::array kFallSteps{0.0f, 0.7f, 1.4f};
+constexpr int kFallSpokes = 8;
+constexpr float kStaggerSeconds = 0.4f;
+/// The turns that he tries, the nearest first.
+constexpr std::array kFallTurns{0.0f,   30.0f,  -30.0f,  60.0f,  -60.0f,  90.0f,
+                                -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f};
 
 }  // namespace
 
@@ -212,6 +233,7 @@ void NPCBase::Stun(const Payload& thrownItem) {
 }
 
 void NPCBase::Die() {
+    TurnToRoomToFall();
     npcAction->PlayAnimOnce("Dead");
     npcAction->ShowItem(NPCAction::kNoItem);
     stateNPC = STATE_NPC::DIE;
@@ -225,6 +247,54 @@ void NPCBase::Die() {
     npcAction->NavM().isStopped = true;
     // Its own manager: the human's timers are all removed right after it dies.
     ManagerTimer().Set("delayDie", kFallSeconds, {this, [this] { ShowFall(false); }});
+}
+
+void NPCBase::TurnToRoomToFall() {
+    SceneObject& body = Object();
+    const Vec3 ahead = Normalized(Flat(body.Forward()));
+    // The part of a fall there that the tightest of the body and the two arms has room for.
+    const auto room = [](const Vec3& at, const Vec3& forward) {
+        const auto part = [](const Vec3& start, const Vec3& reach, float radius) {
+            return Physics::SphereCast(start, start + reach, radius, kFallObstacles) /
+                   glm::length(reach);
+        };
+        const Vec3 spine = at + kUp * kBodyHeight;
+        const Vec3 shoulders = at + kUp * kArmHeight;
+        const Vec3 side = glm::cross(kUp, forward) * kArmSpan;
+        return std::min({part(spine, -forward * kFallBehind, kBodyRadius),
+                         part(spine, forward * kFallAhead, kBodyRadius),
+                         part(shoulders, side, kArmRadius), part(shoulders, -side, kArmRadius)});
+    };
+    // The nearest place and the least turn with room, or else the most room.
+    float most = -1;
+    Vec3 place = body.Position();
+    float turn = 0;
+    for (const float step : kFallSteps) {
+        for (int spoke = 0; spoke < (step > 0 ? kFallSpokes : 1); ++spoke) {
+            const Quat round = glm::angleAxis(glm::two_pi<float>() * spoke / kFallSpokes, kUp);
+            const Vec3 at = body.Position() + round * ahead * step;
+            if (step > 0 &&
+                Physics::SphereCast(body.Position() + kUp * kBodyHeight, at + kUp * kBodyHeight,
+                                    kBodyRadius, kFallObstacles) < step) {
+                continue;
+            }
+            for (const float degrees : kFallTurns) {
+                const float free = room(at, glm::angleAxis(glm::radians(degrees), kUp) * ahead);
+                if (free > most + 0.01f) {
+                    most = free;
+                    place = at;
+                    turn = degrees;
+                }
+                if (free >= 1) break;
+            }
+            if (most >= 1) break;
+        }
+        if (most >= 1) break;
+    }
+    // He staggers there as he goes down.
+    Tweens::Move(body, place, kStaggerSeconds);
+    Tweens::Rotate(body, glm::angleAxis(glm::radians(turn), kUp) * body.Rotation(),
+                   kStaggerSeconds);
 }
 
 void NPCBase::ShowFall(bool show) {

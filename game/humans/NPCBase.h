@@ -73,6 +73,9 @@ private:
     void ChangeSpeed();
     void Stun(const Payload& thrownItem);
     void Die();
+    /// Turns him, about where he stands, to where he has room to fall on his back: lying in the
+    /// furniture, he would have to be bitten through it.
+    void TurnToRoomToFall();
     void ShowFall(bool show);
     Routine Footsteps();
 

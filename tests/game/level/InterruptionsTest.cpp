@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
 #include "game/data/Flags.h"
@@ -8,6 +9,7 @@
 #include "game/hud/MissionGamePlay.h"
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCAction.h"
+#include "game/humans/PosSuck.h"
 #include "game/level/MissionManager.h"
 #include "game/minigames/ElectricPanel.h"
 #include "game/props/MisionLineElectric.h"
@@ -87,6 +89,27 @@ TEST_F(Interruptions, AJarReachedDuringAFightIsOfferedOnceItIsOver) {
     Run(4s);
     EXPECT_TRUE(Player().isAtContainer);
     EXPECT_TRUE(Shown(Hud().btnAction));
+}
+
+TEST_F(Interruptions, ABeatenHumanFallsWhereThereIsRoomAndEachOfHisSpotsCanBeBitten) {
+    // His back to the beanbag, as a fight may leave him: falling straight back, his arm went into
+    // it, and the bite's view through it was nothing but see-through cushion.
+    const Vec3 beanbag{-4.2f, 0, -3.4f};
+    for (const float apart : {1.8f, 2.6f}) {
+        SCOPED_TRACE(apart);
+        OpenLevel(kBedroom);
+        SceneObject& human = Human().Object();
+        human.SetPosition(beanbag + Vec3(apart, 0, 0));
+        human.LookAt(human.Position() + Vec3(1, 0, 0));
+        Step();
+        while (!Human().IsDead()) ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC);
+        Run(3s);
+        for (const auto& spot : Human().posSucks) {
+            EXPECT_FALSE(
+                Physics::SphereOverlaps(spot->Object().Position(), 0.1f, LayerMask::Of({0, 8, 9})))
+                << spot->Object().Path();
+        }
+    }
 }
 
 TEST_F(Interruptions, ADeathOnTheWayToACageStillOpensIt) {
