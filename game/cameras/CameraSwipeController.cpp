@@ -42,8 +42,14 @@ void CameraSwipeController::OnCreated() {
 
 void CameraSwipeController::OnStarted() {
     targetXAxis = currentXAxis = freeLookCamera->xAxis;
-    targetYAxis = currentYAxis = freeLookCamera->yAxis;
+    targetYAxis = currentYAxis = levelYAxis_ = freeLookCamera->yAxis;
     ReadSensitivities();
+    ManagerEvent::RegEvent(EventCMD::EXIT_COMBAT, {this, &CameraSwipeController::LevelOff});
+}
+
+void CameraSwipeController::LevelOff() {
+    targetYAxis = currentYAxis = freeLookCamera->yAxis = levelYAxis_;
+    UpdateCameraRotation();
 }
 
 void CameraSwipeController::ReadSensitivities() {

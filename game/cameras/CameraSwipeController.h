@@ -54,7 +54,12 @@ private:
     /// follows a camera that has swung round the mosquito to find room, so that the mosquito flies
     /// again where the picture looks.
     void TurnToTheOpenSide();
+    /// After a fight the view comes back level: kept on the human, it may have come to look
+    /// steeply down, as at a human lying on the floor, and the mosquito would dive on from there.
+    void LevelOff();
 
+    /// The height of the view when the level began.
+    float levelYAxis_ = 0;
     std::optional<int> activePointerId;
     Vec2 previousTouchPos;
     /// The finger's latest position, once it has moved.

@@ -1,5 +1,8 @@
 #include "engine/audio/Mixer.h"
+#include "engine/cameras/FreeLookRig.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/cameras/CameraSwipeController.h"
 #include "game/combat/CombatPanel.h"
 #include "game/combat/Weapon.h"
 #include "game/hud/ActionItem.h"
@@ -368,6 +371,27 @@ TEST_F(Fight, ALostRoundEndsInAFall) {
     EXPECT_EQ(Player().currentHealth, 0);
     EXPECT_THAT(Player().Object().Position(), IsNear(Player().deadTargetPos->Position()));
     EXPECT_TRUE(Shown(Lose().nRevive));
+}
+
+TEST_F(Fight, AfterItTheMosquitoFliesLevelWhereverTheViewWasTilted) {
+    const float level = GameManager::instance->freeLookRig->yAxis;
+    Begin(2.5f, 3.5f);
+    // Kept on the human through the fight, the view has come to look steeply down, as at a human
+    // lying on the floor: flying on from there dives into it.
+    CameraSwipeController::instance->targetYAxis = 1;
+    Press(Vec2(900, 500));
+    Drag(Vec2(0, -5));
+    Run(0.5s);
+    Lift();
+    while (!Human().IsDead()) ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC);
+    Run(4s);
+    ASSERT_FALSE(Player().isInCombat);
+    EXPECT_NEAR(GameManager::instance->freeLookRig->yAxis, level, 0.05f);
+    const float height = Player().Object().Position().y;
+    Service<Input>().PressKey(Key::W);
+    Run(0.5s);
+    Service<Input>().ReleaseKey(Key::W);
+    EXPECT_NEAR(Player().Object().Position().y, height, 0.2f);
 }
 
 }  // namespace
