@@ -66,6 +66,9 @@ private:
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
+    /// Where the casts for a target start: moved off the shell, and off what is drawn on it with
+    /// no collider, as a skirting that the target flies half in, until a sphere there is clear.
+    Vec3 OffTheShell(const Vec3& target, float clearance, const SceneObject* own) const;
     /// Whether a sphere there meets the box round a piece of a mesh on those layers.
     bool InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                    LayerMask obstacles) const;
