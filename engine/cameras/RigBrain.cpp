@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/cameras/CameraRigs.h"
 #include "engine/cameras/FreeLookRig.h"
@@ -210,7 +211,8 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
         current_ = winner;
         blendFrom_ = {Object().Position(), Object().Rotation(), camera_->fieldOfView};
         blendTurn_ = {};
-        blend_ = hasShown_ ? 0 : 1;
+        const bool cut = std::exchange(cutToNext_, false);
+        blend_ = hasShown_ && !cut ? 0 : 1;
         if (target) {
             // A target that the old view does not show, as one that has just been moved far, is
             // cut to: on the way it would be lost.

@@ -37,6 +37,9 @@ public:
     /// Counts that much of the swing as made by the virtual camera, whose heading has just turned
     /// by as much: the picture stays as it is.
     void TakeSwing(float degrees) { turn_ -= degrees; }
+    /// The next change of view cuts rather than blends, as to the view of something that has just
+    /// been moved across the room, which a blend would show from afar.
+    void CutToNext() { cutToNext_ = true; }
 
 private:
     friend class CameraRigs;
@@ -93,6 +96,7 @@ private:
     /// How far a cramped camera has turned round its target, in degrees.
     float turn_ = 0;
     bool hasShown_ = false;
+    bool cutToNext_ = false;
 };
 
 }  // namespace Engine

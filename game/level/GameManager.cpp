@@ -170,6 +170,8 @@ void GameManager::ChangeCamCombat(bool inCombat, bool win) {
 }
 
 void GameManager::ShowCamDead() {
+    // The mosquito has just been moved to where it falls, which a blend would show from afar.
+    rigBrain->CutToNext();
     ShowOnly(nullptr);
     deadCam->SetActive(true);
 }

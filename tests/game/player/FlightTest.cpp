@@ -282,6 +282,23 @@ TEST_F(Flight, AlongTheSkirtingTheViewKeepsItsNearPlaneOffIt) {
     }
 }
 
+TEST_F(Flight, ASwatOnTheSkinCutsToTheFallWhichFramesTheMosquito) {
+    FaceTheHuman();
+    Tap(*Hud().btnAction);
+    Run(1s);
+    ASSERT_TRUE(Player().isAttached);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_HIT);
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance->deadCam->IsActive(); }, 2s));
+    const Camera& camera = Hud().GetMainCamera();
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Vec3 seen = camera.WorldToViewport(Position());
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.2f)) << frame;
+        // Near enough to be seen whole, not a speck across the room.
+        EXPECT_LT(seen.z, 3) << frame;
+    }
+}
+
 TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
     Player().currentBlood = 100;
     GoToTheJar();
