@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/cameras/CameraRigs.h"
 #include "engine/cameras/FreeLookRig.h"
@@ -37,6 +38,8 @@ constexpr float kTurnPerSecond = 240;
 constexpr int kBodySteps = 8;
 /// The part of its gap to a piece that a way beside it keeps.
 constexpr float kBesideShare = 0.9f;
+/// The sphere that moves the start of the casts off the shell.
+constexpr float kPushRadius = 0.05f;
 /// The free-look rig's camera swings more gently, as the player steers by its picture.
 constexpr float kSwingPerSecond = 180;
 
@@ -208,7 +211,8 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
         current_ = winner;
         blendFrom_ = {Object().Position(), Object().Rotation(), camera_->fieldOfView};
         blendTurn_ = {};
-        blend_ = hasShown_ ? 0 : 1;
+        const bool cut = std::exchange(cutToNext_, false);
+        blend_ = hasShown_ && !cut ? 0 : 1;
         if (target) {
             // A target that the old view does not show, as one that has just been moved far, is
             // cut to: on the way it would be lost.
@@ -244,13 +248,14 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
             const Vec3 way = blended.position;
             const float clearance = Clearance(*camera_, blended.fieldOfView);
             const float needed = std::min(glm::distance(at, way), kCrampedDistance);
+            const Vec3 from = OffTheShell(at, clearance, target.Get());
             const Vec3 risen =
-                Rise(at, Clear(at, way, clearance, target.Get(), ObstaclesFor(winner)), needed,
+                Rise(from, Clear(from, way, clearance, target.Get(), ObstaclesFor(winner)), needed,
                      clearance, target.Get(), ObstaclesFor(winner));
             // Where nothing lets it away from its target, as from the mosquito on an ankle under
             // a table, it comes from the place of the view, which the view has found clear.
             blended.position =
-                glm::distance(at, risen) < clearance
+                glm::distance(from, risen) < clearance
                     ? Clear(view.position, way, clearance, target.Get(), ObstaclesFor(winner))
                     : risen;
             const Vec3 aim = Lerp(
@@ -362,6 +367,44 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
     return free;
 }
 
+Vec3 RigBrain::OffTheShell(const Vec3& target, float clearance, const SceneObject* own) const {
+    Vec3 moved{0};
+    for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+        if (const std::optional<RayHit> hit =
+                Physics::FirstHit({target, way}, clearance, shellLayers)) {
+            moved += hit->normal * (clearance - hit->distance);
+        }
+    }
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
+            dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
+            !shellLayers.Has(drawn->Object().layer) || IsWithin(drawn->Object(), own)) {
+            continue;
+        }
+        const Bounds bounds = drawn->WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(target), target) >= clearance) continue;
+        const Mat4& toWorld = drawn->Object().WorldMatrix();
+        const Vec3 local = glm::inverse(toWorld) * Vec4(target, 1);
+        for (const Mesh::Piece& piece : drawn->GetMesh()->Pieces()) {
+            const Vec3 nearest = Vec3(toWorld * Vec4(piece.box.ClosestPoint(local), 1));
+            const float gap = glm::distance(nearest, target);
+            // From inside a piece no side is the way out.
+            if (gap > 1e-4f && gap < clearance) {
+                moved += (target - nearest) / gap * (clearance - gap);
+            }
+        }
+    }
+    // Never into the furniture beside it, as a drum that stands at the wall.
+    const Vec3 pushed = target + moved;
+    const float length = glm::length(moved);
+    if (length < 1e-4f || obstacleLayers.bits == 0) return pushed;
+    const float free =
+        std::min(Physics::SphereCast(target, pushed, kPushRadius, obstacleLayers) / length, 1.0f);
+    return Lerp(target, pushed,
+                FreeOfMeshes(target, pushed, kPushRadius, own, obstacleLayers, free));
+}
+
 bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                          LayerMask obstacles) const {
     const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
@@ -438,8 +481,9 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     const SceneObject& wanted = source.Object();
     View view{wanted.Position(), wanted.Rotation(), source.fieldOfView};
     const Ref<SceneObject>& target = source.lookAt ? source.lookAt : source.follow;
-    const Vec3 anchor = target ? target->Position() : view.position;
     const float clearance = Clearance(*camera_, view.fieldOfView);
+    const Vec3 anchor =
+        target ? OffTheShell(target->Position(), clearance, target.Get()) : view.position;
 
     const LayerMask obstacles = ObstaclesFor(source);
     const LayerMask solid{shellLayers.bits | obstacles.bits};
@@ -473,8 +517,9 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
         // The nearer it is pressed to its target, the more it looks at the target itself, which
         // would otherwise drop out of the picture below the point that the view aims at.
         const Vec3 aim = view.position + view.rotation * kForward * (distance + kAimBeyond);
-        const float kept = Pressed(glm::distance(anchor, position), distance);
-        const Vec3 look = Lerp(anchor, aim, kept) - position;
+        const Vec3 at = target->Position();
+        const float kept = Pressed(glm::distance(at, position), distance);
+        const Vec3 look = Lerp(at, aim, kept) - position;
         if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
     }
     view.position = position;

@@ -37,6 +37,9 @@ public:
     /// Counts that much of the swing as made by the virtual camera, whose heading has just turned
     /// by as much: the picture stays as it is.
     void TakeSwing(float degrees) { turn_ -= degrees; }
+    /// The next change of view cuts rather than blends, as to the view of something that has just
+    /// been moved across the room, which a blend would show from afar.
+    void CutToNext() { cutToNext_ = true; }
 
 private:
     friend class CameraRigs;
@@ -66,6 +69,9 @@ private:
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
+    /// Where the casts for a target start: moved off the shell, and off what is drawn on it with
+    /// no collider, as a skirting that the target flies half in, until a sphere there is clear.
+    Vec3 OffTheShell(const Vec3& target, float clearance, const SceneObject* own) const;
     /// Whether a sphere there meets the box round a piece of a mesh on those layers.
     bool InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                    LayerMask obstacles) const;
@@ -90,6 +96,7 @@ private:
     /// How far a cramped camera has turned round its target, in degrees.
     float turn_ = 0;
     bool hasShown_ = false;
+    bool cutToNext_ = false;
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kStunSeconds = 0.5f;
 constexpr float kProtectedSeconds = 1.5f;
+/// A way this steep counts as straight up or down, which has no level part to knock along.
+constexpr float kLeastLevel = 0.05f;
 
 }  // namespace
 
@@ -60,6 +62,16 @@ void CharacterFlipOnHit::Touch(Collider& other) {
          std::abs(contact.x) > std::abs(contact.z), harmful && mosquito->isInCombat);
 }
 
+/// A hit knocks the flying mosquito back at its height: one from above, as a spray, or along a
+/// body that looks up at the human's head would otherwise drive it to the floor, where the fight
+/// goes on in a corner with the view in the skirting.
+Vec3 CharacterFlipOnHit::Level(const Vec3& direction) const {
+    for (const Vec3& way : {direction, -mosquito->Object().Forward()}) {
+        if (glm::length(Flat(way)) > kLeastLevel) return Normalized(Flat(way));
+    }
+    return {};
+}
+
 void CharacterFlipOnHit::Stun(const Vec3& direction, bool sideways, bool hurts) {
     mosquito->inStunState = true;
     canBeStunned = false;
@@ -68,7 +80,7 @@ void CharacterFlipOnHit::Stun(const Vec3& direction, bool sideways, bool hurts) 
     stars.isFollow = true;
     stars.targetFollow = Object();
     stars.Object().SetPosition(Object().Position());
-    rb->AddImpulse(direction * knockbackForce);
+    rb->AddImpulse(Level(direction) * knockbackForce);
     mosquito->ChangeAnim(sideways ? "StunLeft" : "StunBack");
     PlaySound(SoundName::SLAP);
 

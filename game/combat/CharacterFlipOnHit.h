@@ -33,6 +33,7 @@ private:
     void Swatted();
     void Touch(Engine::Collider& other);
     void Stun(const Vec3& direction, bool sideways, bool hurts);
+    Vec3 Level(const Vec3& direction) const;
     void DelayReset();
     void CanStunAgain() { canBeStunned = true; }
 };

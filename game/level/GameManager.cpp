@@ -152,9 +152,13 @@ void GameManager::StepOutOfReach(const Enemy& enemy) {
     away = glm::length(away) > kBesideHuman ? Normalized(away) : Flat(enemy.Object().Forward());
     const Vec3 wanted = Vec3(human.x, from.y, human.z) + away * reach;
     const float radius = player->playerCollider->WorldBounds().Size().x / 2;
-    const Vec3 start = Physics::SlideSphere(from, wanted, radius, rigBrain->shellLayers);
+    const Vec3 start = Physics::SlideSphere(from, wanted, radius, SolidLayers());
     mosquito.SetPosition(start);
     mosquito.LookAt(start + Flat(human - start));
+}
+
+LayerMask GameManager::SolidLayers() const {
+    return {rigBrain->shellLayers.bits | rigBrain->obstacleLayers.bits};
 }
 
 void GameManager::ChangeCamAction(bool inAction) {
@@ -166,6 +170,8 @@ void GameManager::ChangeCamCombat(bool inCombat, bool win) {
 }
 
 void GameManager::ShowCamDead() {
+    // The mosquito has just been moved to where it falls, which a blend would show from afar.
+    rigBrain->CutToNext();
     ShowOnly(nullptr);
     deadCam->SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -59,6 +60,10 @@ public:
     /// Whether the stick is in use, for the start and stop postures.
     bool isFlying = false;
     Ref<SceneObject> tempTarget;
+
+    /// What a move of the mosquito that heeds no collider of its own, as a tween, must stop short
+    /// of: the room and everything in it that the camera keeps out of.
+    Engine::LayerMask SolidLayers() const;
 
 private:
     void OnCreated() override;

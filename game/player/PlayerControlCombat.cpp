@@ -137,12 +137,12 @@ void PlayerControl::EndDash() {
     isAttacking = false;
 }
 
-/// A tween heeds no collider, so this stops short of the walls.
+/// A tween heeds no collider, so this stops short of the walls and the furniture.
 Vec3 PlayerControl::Behind(float distance) const {
     const Vec3 position = Object().Position();
     const float radius = playerCollider->WorldBounds().Size().x / 2;
     return Physics::SlideSphere(position, position - Object().Forward() * distance, radius,
-                                GameManager::instance->rigBrain->shellLayers);
+                                GameManager::instance->SolidLayers());
 }
 
 void PlayerControl::BeHit() {

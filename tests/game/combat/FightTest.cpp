@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/cameras/FreeLookRig.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/cameras/CameraSwipeController.h"
 #include "game/combat/CombatPanel.h"
@@ -9,6 +10,7 @@
 #include "game/hud/ActionPanel.h"
 #include "game/humans/AttackSpray.h"
 #include "game/humans/CheckMosquitoInRange.h"
+#include "game/humans/Enemy.h"
 #include "game/humans/NPCAction.h"
 #include "game/level/Definite.h"
 #include "game/screens/PopUpLose.h"
@@ -37,6 +39,23 @@ protected:
     }
     static float FromHuman() {
         return glm::length(Flat(Player().Object().Position() - Human().Object().Position()));
+    }
+    /// A cupboard behind the mosquito, square to the way back from the human, as the TV was; and
+    /// where its face is.
+    static Vec3 StandBehind(float gap) {
+        const SceneObject& mosquito = Player().Object();
+        const Vec3 back = Normalized(Flat(mosquito.Position() - Human().Object().Position()));
+        SceneObject& cupboard = SceneObject::Create("Cupboard");
+        cupboard.layer = 8;
+        cupboard.SetPosition(mosquito.Position() + back * (gap + 0.5f));
+        cupboard.LookAt(cupboard.Position() + back);
+        cupboard.Add<BoxCollider>().size = {3, 3, 1};
+        return mosquito.Position() + back * gap;
+    }
+    /// How far the mosquito is beyond a place on the way back from the human that started there.
+    static float BehindFace(const Vec3& face, const Vec3& start) {
+        const Vec3 back = Normalized(Flat(start - Human().Object().Position()));
+        return glm::dot(Flat(Player().Object().Position() - face), back);
     }
     static const std::string& Pose() { return Human().npcAction->currentAnim; }
     static ActionItem& Slot(size_t index) { return *ActionPanel::Instance->listItems.at(index); }
@@ -304,6 +323,51 @@ TEST_F(Fight, TheRunUpToAStingStopsAtTheWall) {
     CombatPanel::instance->Attack();
     Run(0.3s);
     EXPECT_THAT(Player().Object().Position().z - wall->point.z, AllOf(Gt(0), Lt(0.4f)));
+}
+
+TEST_F(Fight, ItsMovesStopShortOfFurnitureBehindTheMosquito) {
+    // Set up only once the human has turned on the mosquito, as it must see the mosquito first.
+    FaceTheHuman(2.5f, 2);
+    ASSERT_TRUE(RunUntil([] { return Player().waitingCombat; }, 15s));
+    Vec3 start = Player().Object().Position();
+    Vec3 face = StandBehind(0.5f);
+    ProvokeFight();
+    EXPECT_LT(BehindFace(face, start), -0.1f) << "the fight began in the cupboard";
+
+    OpenLevel(1);
+    Begin(2.5f, 3.5f);
+    start = Player().Object().Position();
+    face = StandBehind(0.6f);
+    CombatPanel::instance->Attack();
+    Run(0.3s);
+    EXPECT_LT(BehindFace(face, start), -0.1f) << "the run-up went into the cupboard";
+}
+
+TEST_F(Fight, AHitKnocksTheMosquitoBackAtItsHeightAlongTheFurniture) {
+    for (const bool sprayed : {false, true}) {
+        OpenLevel(1);
+        Begin(2.5f, 3.5f);
+        // Looking up at the head, as it comes at it from below.
+        const Vec3 start = Player().Object().Position();
+        const Vec3 above = Human().enemy->posHead->Position() + kUp * 2.0f;
+        PlaceMosquito(start, above);
+        Player().Object().LookAt(above);
+        const Vec3 face = StandBehind(1);
+        if (sprayed) {
+            SceneObject& cloud = SceneObject::Create("Cloud");
+            cloud.tag = "Obstacle";
+            cloud.SetPosition(start + kUp * 0.3f);
+            cloud.Add<SphereCollider>().isTrigger = true;
+            Step();
+        } else {
+            ManagerEvent::RaiseEvent(EventCMD::HIT_PLAYER);
+        }
+        ASSERT_TRUE(Player().inStunState) << sprayed;
+        Run(0.45s);
+        const Vec3 end = Player().Object().Position();
+        EXPECT_NEAR(end.y, start.y, 0.05f) << sprayed;
+        EXPECT_THAT(BehindFace(face, start), AllOf(Gt(-0.3f), Lt(-0.1f))) << sprayed;
+    }
 }
 
 TEST_F(Fight, AnItemWhoseTableIsUnreadableStillFliesAndStings) {

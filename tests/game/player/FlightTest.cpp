@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
@@ -248,6 +249,54 @@ TEST_F(Flight, BackedAgainstAWallTheViewSwingsToTheOpenSideAndTheHeadingFollowsW
         DeltaAngle(Heading(Player().Object().Forward()), GameManager::instance->freeLookRig->xAxis),
         0, 10);
     expectASaneView("followed");
+}
+
+TEST_F(Flight, AlongTheSkirtingTheViewKeepsItsNearPlaneOffIt) {
+    // The workshop's skirting is drawn on the wall deeper than the gap that the mosquito's
+    // collider keeps, and has no collider of its own: on the floor by the wall it flies half in it.
+    OpenLevel(7);
+    const Vec3 inRoom{0, 0.3f, -6.9f};
+    const LayerMask shell = GameManager::instance->rigBrain->shellLayers;
+    const std::optional<RayHit> wall = Physics::FirstHit({inRoom, kRight}, 30, shell);
+    const std::optional<RayHit> floor = Physics::FirstHit({inRoom, -kUp}, 30, shell);
+    ASSERT_TRUE(wall && floor);
+    const float radius = Player().playerCollider->WorldBounds().Size().x / 2;
+    const Vec3 corner{wall->point.x - radius, floor->point.y + radius, inRoom.z};
+    const auto& skirting = Find<MeshRenderer>("Room/Decor_east");
+    const Camera& camera = Hud().GetMainCamera();
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
+    const float nearPlane =
+        glm::length(Vec3(halfHeight * camera.Aspect(), halfHeight, 1)) * camera.nearClip;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        PlaceMosquito(corner, corner + FromEuler({0, heading, 0}) * kForward);
+        Run(1s);
+        const Vec3 eye = camera.Object().Position();
+        const Vec3 local = glm::inverse(skirting.Object().WorldMatrix()) * Vec4(eye, 1);
+        for (const Mesh::Piece& piece : skirting.GetMesh()->Pieces()) {
+            const Vec3 nearest =
+                skirting.Object().WorldMatrix() * Vec4(piece.box.ClosestPoint(local), 1);
+            ASSERT_GT(glm::distance(nearest, eye), nearPlane)
+                << heading << " " << eye.x << " " << eye.y;
+        }
+        EXPECT_GT(camera.WorldToViewport(Position()).z, 0) << heading;
+    }
+}
+
+TEST_F(Flight, ASwatOnTheSkinCutsToTheFallWhichFramesTheMosquito) {
+    FaceTheHuman();
+    Tap(*Hud().btnAction);
+    Run(1s);
+    ASSERT_TRUE(Player().isAttached);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_HIT);
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance->deadCam->IsActive(); }, 2s));
+    const Camera& camera = Hud().GetMainCamera();
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Vec3 seen = camera.WorldToViewport(Position());
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(0.5f), 0.2f)) << frame;
+        // Near enough to be seen whole, not a speck across the room.
+        EXPECT_LT(seen.z, 3) << frame;
+    }
 }
 
 TEST_F(Flight, TheSpeedBoosterDoublesOnceAlsoAcrossARelease) {
