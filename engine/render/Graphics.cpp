@@ -6,7 +6,9 @@
 #include "engine/render/DrawBuffer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Volume.h"
 #include "engine/scene/SceneObject.h"
 
@@ -52,6 +54,17 @@ void BindScreen() {
     SetArea(glViewport, {{}, Service<Screen>().Size()});
 }
 
+void GatherTextures(const SceneObject& object, std::vector<const Texture*>& textures) {
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        if (!renderer) continue;
+        for (const Material& material : renderer->materials) {
+            if (material.texture) textures.push_back(material.texture.get());
+        }
+    }
+    for (const auto& child : object.Children()) GatherTextures(*child, textures);
+}
+
 }  // namespace
 
 Graphics::Graphics(bool hasPixels)
@@ -82,6 +95,14 @@ void Graphics::DrawCameras() {
     hidden.clear();
     // So that the room is filled in while the interface over it is sorted.
     if (inSoftware_) glFlush();
+    Texture::UploadForeseen();
+}
+
+void Graphics::ForeseeTextures(const SceneObject& object) {
+    if (!hasPixels_) return;
+    std::vector<const Texture*> textures;
+    GatherTextures(object, textures);
+    Texture::Foresee(textures);
 }
 
 void Graphics::Draw(const Camera& camera, RenderTarget& target) {

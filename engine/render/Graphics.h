@@ -17,6 +17,7 @@ class Component;
 class Light;
 class Painter;
 class Renderer;
+class SceneObject;
 class RenderTarget;
 class SeenThrough;
 class Stage;
@@ -47,6 +48,10 @@ public:
     void Draw(const Stage& stage, const Rect& pixels);
     /// The frame as it was last drawn, opaque. A window keeps it only until it is presented.
     Bitmap ReadScreen() const;
+
+    /// Has the textures of the renderers on `object` and below, live or not, decoded beside the
+    /// game and uploaded over the next frames, so that the frame that first shows them does not.
+    void ForeseeTextures(const SceneObject& object);
 
     /// The stage that something is on; null when it is part of the scene.
     const Stage* StageOf(const Component& component) const;

@@ -10,6 +10,11 @@ class PropView : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<PropView>& type);
 
+    /// Has the view's pictures made beside the game as the prop comes to hand, as drawing the
+    /// larger ones took most of the frame that opened it; only a prop that the player reaches has
+    /// them.
+    void Foresee() const;
+
     Ref<SceneObject> view;
     /// The action button switches the view on; for the kinds of prop that the HUD does not open.
     bool opensOnAction = false;

@@ -7,6 +7,7 @@
 #include "game/humans/Enemy.h"
 #include "game/humans/NPCBase.h"
 #include "game/level/GameManager.h"
+#include "game/minigames/PropView.h"
 #include "game/player/PlayerControl.h"
 #include "game/props/ItemInteract.h"
 
@@ -53,6 +54,7 @@ void PlayerControl::OnTriggerEnter(Collider& other) {
 
 void PlayerControl::EnterProp(ItemInteract& prop) {
     currentItem = prop;
+    if (const auto* view = prop.Object().Get<Velt::PropView>()) view->Foresee();
     prop.SetInteractable(true);
     isAtContainer = true;
     const bool isContainer = prop.typeItemInteract == ItemInteract::TypeItemInteract::BLOOD_CONTAIN;

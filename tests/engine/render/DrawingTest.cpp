@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -215,6 +217,43 @@ TEST_F(Drawing, APictureStandsUprightAndADamagedOneIsNamedOnce) {
 
     material.texture = LoadAsset<Texture>("torn.png");
     Step(2);
+    ExpectError("torn.png");
+}
+
+TEST_F(Drawing, AForeseenPictureIsUploadedWhileOffAndShowsAsItWouldHave) {
+    WriteAsset("flag.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/>
+                              <rect width="4" height="4" fill="#f00"/></svg>)");
+    WriteAsset("late.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0f0"/>
+                              </svg>)");
+    WriteAsset("torn.png", Bitmap{2, 2, std::vector<std::uint8_t>(16)}.EncodePng().erase(40, 8));
+    Show(Square("Flag", 0, "#FFF"));
+    SceneObject& flag = Find("Flag");
+    Material& material = Find<Renderer>("Flag").GetMaterial();
+    const Asset<Texture> texture = LoadAsset<Texture>("flag.svg");
+    material.texture = texture;
+    flag.SetActive(false);
+    Service<Graphics>().ForeseeTextures(flag);
+    EXPECT_FALSE(texture->IsUploaded());
+    // It is decoded beside the frames, so how many pass before it is uploaded is not fixed.
+    for (int frame = 0; frame < 2000 && !texture->IsUploaded(); ++frame) {
+        Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(texture->IsUploaded());
+    flag.SetActive(true);
+    Step();
+    EXPECT_THAT(At(-2, 2), IsColor(kRed));
+    EXPECT_THAT(At(2, 2), IsColor(kBlue));
+
+    // Shown before it is decoded, it is waited for; a damaged one is named once and drawn white.
+    for (const auto& [name, color] : {std::pair{"late.svg", kGreen}, {"torn.png", kWhite}}) {
+        flag.SetActive(false);
+        material.texture = LoadAsset<Texture>(name);
+        Service<Graphics>().ForeseeTextures(flag);
+        flag.SetActive(true);
+        Step();
+        EXPECT_THAT(At(2, 2), IsColor(color)) << name;
+    }
     ExpectError("torn.png");
 }
 
