@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string_view>
 #include <vector>
+
+#include "tests/autoplay/PipeSearch.h"
 
 using Engine::Drawn;
 
@@ -24,73 +25,11 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 4> kShapes{{
     {"/tee_", 0b0111},
 }};
 
-unsigned Turned(unsigned openings, int quarters) {
-    unsigned turned = 0;
-    for (int side = 0; side < kTileSides; ++side) {
-        if (openings >> side & 1) turned |= 1u << (side + quarters) % kTileSides;
-    }
-    return turned;
-}
-
 struct Tile {
     Vec2 at;
-    unsigned shape = 0;
+    /// As drawn now.
     unsigned openings = 0;
-    bool isEnd = false;
-    int row = 0;
-    int column = 0;
-};
-
-/// Grows a tree of pipes from one end, and backs out of what leads nowhere.
-struct PictureSolver {
-    struct Outlet {
-        int tile;
-        int side;
-    };
-
-    int Beside(int tile, int side) const {
-        constexpr std::array<std::pair<int, int>, kTileSides> kSteps{
-            {{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-        const Tile& from = tiles.at(static_cast<size_t>(tile));
-        const auto& [down, across] = kSteps.at(static_cast<size_t>(side));
-        const auto it = places.find({from.row + down, from.column + across});
-        return it == places.end() ? -1 : it->second;
-    }
-
-    bool Lay(int tile, unsigned needed, const std::vector<Outlet>& outlets) {
-        unsigned& openings = laid.at(static_cast<size_t>(tile));
-        for (int turns = 0; turns < kTileSides; ++turns) {
-            openings = Turned(tiles.at(static_cast<size_t>(tile)).shape, turns);
-            if ((openings & needed) != needed) continue;
-            std::vector<Outlet> more = outlets;
-            for (int side = 0; side < kTileSides; ++side) {
-                if (openings >> side & 1) more.push_back({tile, side});
-            }
-            if (Grow(std::move(more))) return true;
-        }
-        openings = 0;
-        return false;
-    }
-
-    bool Grow(std::vector<Outlet> outlets) {
-        bool loose = false;
-        for (size_t i = 0; i < tiles.size(); ++i) loose |= tiles[i].isEnd && laid[i] == 0;
-        if (!loose) return true;
-        while (!outlets.empty()) {
-            const auto [from, side] = outlets.back();
-            outlets.pop_back();
-            const int next = Beside(from, side);
-            if (next >= 0 && laid.at(static_cast<size_t>(next)) == 0 &&
-                Lay(next, 1u << (side + 2) % kTileSides, outlets)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    const std::vector<Tile>& tiles;
-    std::map<std::pair<int, int>, int> places;
-    std::vector<unsigned> laid = std::vector<unsigned>(tiles.size());
+    PipeTile seen;
 };
 
 /// The index of each distinct value, in order, with values this close taken as one.
@@ -131,9 +70,8 @@ std::optional<Vec2> NextPipeToTap(const Drawn& seen) {
         const int turns =
             (static_cast<int>(std::lround(quarters)) % kTileSides + kTileSides) % kTileSides;
         tiles.push_back({.at = widget.rect.Center(),
-                         .shape = shape->second,
-                         .openings = Turned(shape->second, turns),
-                         .isEnd = shape->first == "/end_"});
+                         .openings = TurnedPipe(shape->second, turns),
+                         .seen = {.shape = shape->second, .isEnd = shape->first == "/end_"}});
         size = std::max(size, std::min(widget.rect.Size().x, widget.rect.Size().y));
     }
     if (tiles.empty()) return {};
@@ -146,16 +84,16 @@ std::optional<Vec2> NextPipeToTap(const Drawn& seen) {
     }
     const std::vector<float> columns = Lines(xs, size / 2);
     const std::vector<float> rows = Lines(ys, size / 2);
-    PictureSolver solver{.tiles = tiles, .places = {}};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i].column = LineOf(columns, tiles[i].at.x);
-        tiles[i].row = LineOf(rows, -tiles[i].at.y);
-        solver.places[{tiles[i].row, tiles[i].column}] = static_cast<int>(i);
+    std::vector<PipeTile> grid;
+    grid.reserve(tiles.size());
+    for (Tile& tile : tiles) {
+        tile.seen.column = LineOf(columns, tile.at.x);
+        tile.seen.row = LineOf(rows, -tile.at.y);
+        grid.push_back(tile.seen);
     }
-    const auto end = std::ranges::find_if(tiles, &Tile::isEnd);
-    if (end == tiles.end() || !solver.Lay(static_cast<int>(end - tiles.begin()), 0, {})) return {};
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        if (solver.laid[i] != 0 && solver.laid[i] != tiles[i].openings) return tiles[i].at;
+    const std::vector<unsigned> laid = JoinPipes(grid);
+    for (size_t i = 0; i < laid.size(); ++i) {
+        if (laid[i] != 0 && laid[i] != tiles[i].openings) return tiles[i].at;
     }
     return {};
 }
