@@ -34,6 +34,12 @@ constexpr float kLookAtTargetWithin = 0.6f;
 /// it.
 constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f};
 constexpr float kTurnPerSecond = 240;
+/// A camera pressed this close to its target makes the turn that frees it at once, or else looks
+/// past what presses it.
+constexpr float kTrappedWithin = 0.3f;
+constexpr float kWholeTurn = 360;
+/// How much farther than its near plane reaches a camera keeps from the faces that it stands by.
+constexpr float kNearPlaneMargin = 1.5f;
 /// The places along a way from inside or beside a body where the camera may stop.
 constexpr int kBodySteps = 8;
 /// The part of its gap to a piece that a way beside it keeps.
@@ -44,10 +50,15 @@ constexpr float kPushRadius = 0.05f;
 constexpr float kSwingPerSecond = 180;
 
 /// From the camera to the corners of its near plane.
-float Clearance(const Camera& camera, float fieldOfView) {
+float NearPlaneReach(const Camera& camera, float fieldOfView) {
     const float halfHeight = std::tan(glm::radians(fieldOfView / 2));
     const Vec3 corner{halfHeight * camera.Aspect(), halfHeight, 1};
-    return std::max(glm::length(corner) * camera.nearClip, kLeastClearance);
+    return glm::length(corner) * camera.nearClip;
+}
+
+/// The sphere that the casts keep clear, which is wider than the near plane.
+float Clearance(const Camera& camera, float fieldOfView) {
+    return std::max(NearPlaneReach(camera, fieldOfView), kLeastClearance);
 }
 
 /// The part of the way from one point to another, in the space of `toLocal`, that a sphere goes
@@ -405,6 +416,61 @@ Vec3 RigBrain::OffTheShell(const Vec3& target, float clearance, const SceneObjec
                 FreeOfMeshes(target, pushed, kPushRadius, own, obstacleLayers, free));
 }
 
+bool RigBrain::TouchesFace(const Vec3& point, float radius, const SceneObject* target,
+                           LayerMask obstacles) const {
+    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
+            dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
+            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            std::ranges::none_of(drawn->materials, [](const Material& material) {
+                return material.GetFloat("_Surface") != 1;
+            })) {
+            continue;
+        }
+        const Bounds bounds = drawn->WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(point), point) > radius) continue;
+        const Mat4& toWorld = drawn->Object().WorldMatrix();
+        const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
+        const Vec3 swell = radius / ScaleOf(toWorld);
+        const Mesh& mesh = *drawn->GetMesh();
+        for (const Mesh::Piece& piece : mesh.Pieces()) {
+            const Bounds swollen{piece.box.min - swell, piece.box.max + swell};
+            if (swollen.ClosestPoint(local) != local) continue;
+            for (const std::uint32_t first : piece.triangles) {
+                const Vec3 a = toWorld * Vec4(mesh.points[mesh.indices[first]].position, 1);
+                const Vec3 b = toWorld * Vec4(mesh.points[mesh.indices[first + 1]].position, 1);
+                const Vec3 c = toWorld * Vec4(mesh.points[mesh.indices[first + 2]].position, 1);
+                if (glm::distance(ClosestOnTriangle(point, a, b, c), point) < radius) return true;
+            }
+        }
+    }
+    return false;
+}
+
+Vec3 RigBrain::OffFaces(const Vec3& anchor, const Vec3& place, float radius,
+                        const SceneObject* target, LayerMask obstacles) const {
+    // A little aside first, as a string is passed by a hair; then nearer along the way.
+    const Vec3 way = place - anchor;
+    const Vec3 across = glm::length(Flat(way)) > 1e-4f ? Normalized(glm::cross(kUp, way)) : kRight;
+    const LayerMask solid{shellLayers.bits | obstacles.bits};
+    for (const float aside : {2.0f, 4.0f}) {
+        for (const Vec3& side : {across, -across, kUp, -kUp}) {
+            const Vec3 moved = place + side * radius * aside;
+            if (!Physics::SphereOverlaps(moved, radius, solid) &&
+                !TouchesFace(moved, radius, target, obstacles)) {
+                return moved;
+            }
+        }
+    }
+    for (int step = kBodySteps - 1; step > 0; --step) {
+        const Vec3 nearer = Lerp(anchor, place, static_cast<float>(step) / kBodySteps);
+        if (!TouchesFace(nearer, radius, target, obstacles)) return nearer;
+    }
+    return place;
+}
+
 bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                          LayerMask obstacles) const {
     const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
@@ -435,9 +501,11 @@ std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, 
                                         const SceneObject* target, LayerMask obstacles,
                                         float needed, float seconds) const {
     const bool steers = dynamic_cast<const FreeLookRig*>(Current()) != nullptr;
-    const auto frees = [&](float turn) {
+    const auto reach = [&](float turn) {
         const Vec3 place = anchor + glm::angleAxis(glm::radians(turn), kUp) * (wanted - anchor);
-        const Vec3 reached = Clear(anchor, place, clearance, target, obstacles);
+        return Clear(anchor, place, clearance, target, obstacles);
+    };
+    const auto frees = [&](float turn, const Vec3& reached) {
         // The cast from a target that stands in a piece's box heeds only the faces that it enters
         // by, so the free-look rig, which swings wherever the player flies, takes no turn into one.
         return glm::distance(anchor, reached) >= needed &&
@@ -445,15 +513,55 @@ std::optional<float> RigBrain::FreeTurn(const Vec3& anchor, const Vec3& wanted, 
     };
     // Back towards the view as placed where that is free, else on where it is, else the nearest
     // turn that frees it; each reached at a steady rate, so that the view swings and never jumps.
-    const float step = (steers ? kSwingPerSecond : kTurnPerSecond) * seconds;
+    // A view pressed onto its target, as when something is suddenly put in its way or its target
+    // sinks into a body, would show the inside of what presses it on the way: it cuts there.
+    // The walls only slide it along them, which shows nothing that it should not.
+    const auto pressed = [&](float turn, const Vec3& reached) {
+        const Vec3 place = anchor + glm::angleAxis(glm::radians(turn), kUp) * (wanted - anchor);
+        return glm::distance(anchor, reached) < kTrappedWithin &&
+               !IsWallPressed(anchor, place, clearance);
+    };
+    const Vec3 kept = reach(turn_);
+    const bool trapped = pressed(turn_, kept);
+    const float step = trapped ? kWholeTurn : (steers ? kSwingPerSecond : kTurnPerSecond) * seconds;
     const float back = turn_ > 0 ? std::max(turn_ - step, 0.0f) : std::min(turn_ + step, 0.0f);
-    if (turn_ != 0 && frees(back)) return back;
-    if (turn_ != 0 && frees(turn_)) return turn_;
+    if (turn_ != 0 && frees(back, reach(back))) return back;
+    if (turn_ != 0 && frees(turn_, kept)) return turn_;
     for (const float turn : kTurns) {
-        if (!frees(turn)) continue;
-        return turn > turn_ ? std::min(turn_ + step, turn) : std::max(turn_ - step, turn);
+        if (!frees(turn, reach(turn))) continue;
+        const float toward =
+            turn > turn_ ? std::min(turn_ + step, turn) : std::max(turn_ - step, turn);
+        // Nor does it swing through a place where it would be pressed so.
+        return pressed(toward, reach(toward)) ? turn : toward;
     }
     return turn_ != 0 ? std::optional(turn_) : std::nullopt;
+}
+
+bool RigBrain::IsWallPressed(const Vec3& anchor, const Vec3& wanted, float clearance) const {
+    const Vec3 slid = Physics::SlideSphere(anchor, wanted, clearance, shellLayers);
+    return glm::distance(anchor, slid) < kTrappedWithin;
+}
+
+std::optional<Vec3> RigBrain::PastWhatPresses(const Vec3& anchor, const Vec3& wanted,
+                                              float clearance, const SceneObject* target,
+                                              LayerMask obstacles) const {
+    // What presses it is as near as that, as the sphere of a cast beside a piece shrinks to the
+    // gap.
+    const float near = kTrappedWithin + 2 * clearance;
+    const float length = glm::distance(anchor, wanted);
+    if (!(length > near)) return {};
+    // Never through the walls: in front of them, where they stand in the way.
+    const float open = Physics::SphereCast(anchor, wanted, clearance, shellLayers);
+    const Vec3 place = Lerp(anchor, wanted, std::min(open / length, 1.0f));
+    const LayerMask solid{shellLayers.bits | obstacles.bits};
+    if (glm::distance(anchor, place) < near || Physics::SphereOverlaps(place, clearance, solid) ||
+        InMeshBox(place, clearance, target, obstacles)) {
+        return {};
+    }
+    // From there, only what is at the target stops the way back.
+    const Vec3 back = Clear(place, anchor, clearance, target, obstacles);
+    if (glm::distance(back, anchor) > near) return {};
+    return place;
 }
 
 Vec3 RigBrain::Rise(const Vec3& anchor, const Vec3& low, float needed, float clearance,
@@ -511,7 +619,21 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     } else {
         turn_ = 0;
     }
+    // Pressed onto what it is pressed by, it would rise from that face: it rises from its target.
+    const bool trapped = target && glm::distance(anchor, position) < kTrappedWithin &&
+                         !IsWallPressed(anchor, view.position, clearance);
+    if (trapped) position = anchor;
     position = Rise(anchor, position, needed, clearance, target.Get(), obstacles);
+    if (target) {
+        const float near = NearPlaneReach(*camera_, view.fieldOfView) * kNearPlaneMargin;
+        if (TouchesFace(position, near, target.Get(), obstacles)) {
+            position = OffFaces(anchor, position, near, target.Get(), obstacles);
+        }
+        if (glm::distance(anchor, position) < kTrappedWithin) {
+            position = PastWhatPresses(anchor, view.position, clearance, target.Get(), obstacles)
+                           .value_or(position);
+        }
+    }
     const Vec3 shift = position - view.position;
     if (target && glm::length(shift) > 1e-4f) {
         // The nearer it is pressed to its target, the more it looks at the target itself, which

@@ -69,9 +69,25 @@ private:
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
+    /// Whether the shell itself stands that close to the target on the way.
+    bool IsWallPressed(const Vec3& anchor, const Vec3& wanted, float clearance) const;
+    /// For a view pressed onto its target by something at the target, as a prop that it has just
+    /// put down or the bars that it clings to: the place past it, when that is clear and nothing
+    /// else stands in the way. The view then looks past it, as a player looks past a lamp post.
+    std::optional<Vec3> PastWhatPresses(const Vec3& anchor, const Vec3& wanted, float clearance,
+                                        const SceneObject* target, LayerMask obstacles) const;
     /// Where the casts for a target start: moved off the shell, and off what is drawn on it with
     /// no collider, as a skirting that the target flies half in, until a sphere there is clear.
     Vec3 OffTheShell(const Vec3& target, float clearance, const SceneObject* own) const;
+    /// Whether a sphere there touches a face of a mesh on those layers, other than a body's. The
+    /// casts heed the boxes round pieces, and inside a box only the faces that a ray meets: a
+    /// thin thing as a string passes beside the ray.
+    bool TouchesFace(const Vec3& point, float radius, const SceneObject* target,
+                     LayerMask obstacles) const;
+    /// For a place where the near plane touches a face: one a little aside where it does not, or
+    /// else the farthest of a few along the way from the anchor; the place itself when none is.
+    Vec3 OffFaces(const Vec3& anchor, const Vec3& place, float radius, const SceneObject* target,
+                  LayerMask obstacles) const;
     /// Whether a sphere there meets the box round a piece of a mesh on those layers.
     bool InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                    LayerMask obstacles) const;

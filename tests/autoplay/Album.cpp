@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/render/Bitmap.h"
@@ -31,6 +33,14 @@ bool Album::Watch(std::string_view doing) {
     ReplaceFile(folder_ / fmt::format("{:03}-{}.png", taken_.size(), moment),
                 Service<Graphics>().ReadScreen().EncodePng());
     return false;
+}
+
+void Album::Keep(std::string_view name) const {
+    if (folder_.empty()) return;
+    std::string file(name);
+    std::ranges::replace(file, '/', '_');
+    ReplaceFile(folder_ / fmt::format("{:08.2f}-{}.png", Time::UnscaledNow(), file),
+                Service<Graphics>().ReadScreen().EncodePng());
 }
 
 }  // namespace Autoplay

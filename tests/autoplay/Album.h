@@ -18,6 +18,8 @@ public:
     /// Call before each frame. It writes the picture when one is due, and says whether the frame
     /// has to be drawn.
     bool Watch(std::string_view doing);
+    /// Keeps the picture last drawn, under a name of its own.
+    void Keep(std::string_view name) const;
 
 private:
     std::filesystem::path folder_;

@@ -5,6 +5,7 @@
 #include "engine/cameras/RigBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -128,6 +129,7 @@ void CameraJudge::Watch(bool inPlay) {
     const Ref<RigBrain>& brain = GameManager::instance->rigBrain;
     const Camera* camera = brain ? brain->Object().Get<Camera>() : nullptr;
     // Before the scene's first picture the camera stands where it was made.
+    foundNew_.clear();
     if (!camera || !camera->IsLive() || !brain->Current()) return;
     if (CameraIsInside(*camera)) ++figures_.inside;
     if (SeeThroughCovers(*camera)) ++figures_.seeThrough;
@@ -253,7 +255,7 @@ bool CameraJudge::CameraIsInside(const Camera& camera) {
     const float clearance = Clearance(camera);
     for (const MeshRenderer* renderer : MeshesDrawn(camera)) {
         if (IsSolid(*renderer) && IsInside(*renderer, at, clearance)) {
-            ++culprits_["in " + renderer->Object().Path()];
+            Blame("in " + renderer->Object().Path(), camera);
             return true;
         }
     }
@@ -294,8 +296,20 @@ bool CameraJudge::SeeThroughCovers(const Camera& camera) {
         cells |= own;
     }
     if (static_cast<float>(cells.count()) <= kMostSeeThrough * kColumns * kRows) return false;
-    ++culprits_["through " + widest->Object().Path()];
+    Blame("through " + widest->Object().Path(), camera);
     return true;
+}
+
+void CameraJudge::Blame(const std::string& what, const Camera& camera) {
+    Culprit& culprit = culprits_[what];
+    if (culprit.frames++ > 0) return;
+    foundNew_ = what;
+    culprit.firstSeconds = Time::UnscaledNow();
+    culprit.camera = camera.Object().Position();
+    culprit.mosquito = Player().Object().Position();
+    const SceneObject& shown = GameManager::instance->rigBrain->Current()->Object();
+    culprit.shot = shown.Name();
+    culprit.wanted = shown.Position();
 }
 
 }  // namespace Autoplay

@@ -33,7 +33,20 @@ public:
     const Figures& Counts() const { return figures_; }
     /// What the camera was in, or the see-through meshes that covered the most, and in how many
     /// frames.
-    const std::map<std::string, int>& Culprits() const { return culprits_; }
+    struct Culprit {
+        int frames = 0;
+        /// Where it first happened, to find it again in a run of the same seed.
+        double firstSeconds = 0;
+        Vec3 camera{0};
+        Vec3 mosquito{0};
+        /// The view that the camera shows, by name and by where it would be with nothing in the
+        /// way.
+        std::string shot;
+        Vec3 wanted{0};
+    };
+    const std::map<std::string, Culprit>& Culprits() const { return culprits_; }
+    /// What the last frame watched showed for the first time, if anything.
+    const std::string& FoundNew() const { return foundNew_; }
 
     /// Exposed for the tests: whether a point or its near-plane sphere is in the mesh.
     static bool IsInside(const Engine::MeshRenderer& renderer, const Vec3& point, float clearance);
@@ -50,9 +63,11 @@ private:
     bool CameraIsInside(const Engine::Camera& camera);
     bool MosquitoIsOffScreen(const Engine::Camera& camera);
     bool SeeThroughCovers(const Engine::Camera& camera);
+    void Blame(const std::string& what, const Engine::Camera& camera);
 
     Figures figures_;
-    std::map<std::string, int> culprits_;
+    std::map<std::string, Culprit> culprits_;
+    std::string foundNew_;
 };
 
 }  // namespace Autoplay

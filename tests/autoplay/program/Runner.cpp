@@ -52,8 +52,16 @@ bool Runner::Run() {
     }
     const auto* success = command_.goal == Command::Goal::Monkey ? "survived" : "won";
     if (command_.verbose) {
-        for (const auto& [what, frames] : referee_.Camera().Culprits()) {
-            fmt::print("the camera was {} in {} frames\n", what, frames);
+        for (const auto& [what, culprit] : referee_.Camera().Culprits()) {
+            const Vec3& camera = culprit.camera;
+            const Vec3& mosquito = culprit.mosquito;
+            fmt::print(
+                "the camera was {} in {} frames, first at {:.2f} s by {} at ({:.2f}, {:.2f}, "
+                "{:.2f}) for ({:.2f}, {:.2f}, {:.2f}) with the mosquito at ({:.2f}, {:.2f}, "
+                "{:.2f})\n",
+                what, culprit.frames, culprit.firstSeconds, culprit.shot, camera.x, camera.y,
+                camera.z, culprit.wanted.x, culprit.wanted.y, culprit.wanted.z, mosquito.x,
+                mosquito.y, mosquito.z);
         }
     }
     const CameraJudge::Figures& camera = referee_.Camera().Counts();
@@ -87,6 +95,10 @@ void Runner::Win(int firstLevel, int lastLevel, const AutoPlayer::Detour& detour
             Think([&] { Act(detour); });
             Step(1.0f / static_cast<float>(command_.fps));
             referee_.Check();
+            // Only a frame that was drawn can be shown.
+            if (command_.drawsEveryFrame && !referee_.Camera().FoundNew().empty()) {
+                album_.Keep("camera " + referee_.Camera().FoundNew());
+            }
         }
     }
     DataUseInGame::LoadData();

@@ -343,3 +343,62 @@ TEST_F(CameraRigsTest, ASwingEndsOutsideTheBoxOfAPieceThatItsTargetStandsIn) {
 }
 
 }  // namespace
+
+/// How far from the camera the corners of its near plane are.
+float NearPlaneReach(const Camera& camera) {
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
+    return glm::length(Vec3(halfHeight * camera.Aspect(), halfHeight, 1)) * camera.nearClip;
+}
+
+TEST_F(CameraRigsTest, PressedOntoItsTargetByWhatIsPutDownThereItNeverShowsItsInside) {
+    // A small box is put down just behind the target, across the way to the rig's spot, as a prop
+    // that the mosquito lets go of. Between two shelves, where it cannot rise, the view turns away
+    // from it at once; in a tunnel, where no turn nor rise frees it, it looks past it from the
+    // spot.
+    const Bounds prop{{-0.15f, -0.15f, -0.4f}, {0.15f, 0.15f, -0.05f}};
+    for (const bool inTunnel : {false, true}) {
+        SCOPED_TRACE(inTunnel ? "in a tunnel" : "between shelves");
+        Restart();
+        RigBrain& brain = AddBrain();
+        brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+        const Camera& camera = brain.Object().Require<Camera>();
+        AddRig({});
+        for (const float side : {-1.0f, 1.0f}) {
+            AddBox({0, 0.45f * side, -2}, {inTunnel ? 1 : 9, 0.1f, 6});
+            if (inTunnel) AddBox({0.45f * side, 0, -2}, {0.1f, 1, 6});
+        }
+        Run(1s);
+        auto& put = Make<MeshRenderer>();
+        put.Object().layer = kFurnitureLayer;
+        put.materials.emplace_back("Lit");
+        put.SetMesh(Blocks({prop}));
+        AddBox(prop.Center(), prop.Size());
+        for (int step = 0; step < 60; ++step) {
+            Step();
+            const Vec3 at = camera.Object().Position();
+            ASSERT_GT(glm::distance(prop.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
+            // Nor does it sit on its target while it swings round.
+            ASSERT_GT(glm::distance(at, Vec3()), 0.9f) << step;
+            ASSERT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.3f)) << step;
+        }
+    }
+}
+
+TEST_F(CameraRigsTest, ItsNearPlaneStaysOffAStringThatTheWayPassesByAHair) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    AddRig({});
+    // A string rises beside the rig's spot from a rod that runs under the target, so that the
+    // target is in the box of the piece, where a cast heeds only the faces that its ray meets.
+    const Bounds string{{0.03f, -0.3f, -1.54f}, {0.07f, 1, -1.5f}};
+    auto& strings = Make<MeshRenderer>();
+    strings.Object().layer = kFurnitureLayer;
+    strings.materials.emplace_back("Lit");
+    strings.SetMesh(Blocks({{{-0.02f, -0.34f, -1.54f}, {0.07f, -0.3f, 0.5f}}, string}));
+    Run(1s);
+    const Vec3 at = camera.Object().Position();
+    EXPECT_GT(glm::distance(string.ClosestPoint(at), at), NearPlaneReach(camera));
+    EXPECT_GT(glm::distance(at, Vec3()), 1);
+    EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
+}
