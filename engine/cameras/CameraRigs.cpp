@@ -24,6 +24,7 @@ void CameraRigs::Tick() {
         const float lag = brain->updateInPhysicsStep ? 1 - Time::StepFraction() : 0;
         brain->Show(*winner, Time::Delta(), lag);
         brain->hasShown_ = true;
+        brain->shown();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Callback.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Layers.h"
 
@@ -27,6 +28,10 @@ public:
     /// The solid colliders and meshes that the camera of a virtual camera with `follow` comes in
     /// front of when the view's spot lies behind them. It is cast as a sphere from its target.
     LayerMask obstacleLayers;
+
+    /// Run each frame once the camera stands where the frame shows it, as by what clears the way
+    /// to its target: run earlier, that would judge the way from where the camera stood before.
+    Callback<void()> shown;
 
     /// The virtual camera that it shows or is blending to; null when there has been none.
     VirtualCamera* Current() const { return current_.Get(); }

@@ -53,7 +53,18 @@ void CameraObstacleHider::Describe(TypeBuilder<CameraObstacleHider>& type) {
         .Field("obstacleLayers", &CameraObstacleHider::obstacleLayers);
 }
 
+void CameraObstacleHider::OnStarted() {
+    if (auto* brain = Object().Get<RigBrain>())
+        brain->shown = {this, &CameraObstacleHider::Refresh};
+}
+
 void CameraObstacleHider::OnFrame() {
+    // A camera that a brain places moves after this, and calls back once it has.
+    const auto* brain = Object().Get<RigBrain>();
+    if (!brain || !brain->IsLive()) Refresh();
+}
+
+void CameraObstacleHider::Refresh() {
     for (const auto& renderer : hiddenRenderers) {
         if (renderer) SetTransparent(*renderer, false);
     }

@@ -24,7 +24,10 @@ public:
     Engine::LayerMask obstacleLayers;
 
 private:
+    void OnStarted() override;
     void OnFrame() override;
+    /// Judges the way from where the camera stands now.
+    void Refresh();
     void ClearTheWay(const Vec3& camera, const Vec3& target);
     /// The human's own camera, when the camera on this object shows it; null otherwise.
     const Engine::VirtualCamera* HumanCloseUp() const;

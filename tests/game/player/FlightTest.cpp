@@ -136,6 +136,35 @@ TEST_F(Flight, FurnitureIsSeeThroughOnlyWhereItIsDrawnInTheWayNotWhereItsCollide
     }
 }
 
+TEST_F(Flight, FurnitureIsSeeThroughByWhereTheCameraStandsInTheFrameNotWhereItStoodBefore) {
+    LoadObjects(R"({"name": "Mosquito", "position": [0, 0, 1.5]},
+        {"name": "Eye", "components": [{"type": "Camera"}, {"type": "RigBrain"},
+            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]},
+        {"name": "Behind", "components": [{"type": "VirtualCamera", "priority": 30,
+            "follow": "/Mosquito", "followOffset": [0, 0, -3], "lookAt": "/Mosquito"}]})");
+    auto& slab = SceneObject::Create("Slab").Add<MeshRenderer>();
+    slab.Object().layer = 8;
+    slab.materials.emplace_back("Lit");
+    auto mesh = std::make_shared<Mesh>();
+    const Bounds box{{-0.5f, -0.5f, -0.1f}, {0.7f, 0.5f, 0.1f}};
+    for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
+    mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                     2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    mesh->bounds = box;
+    slab.SetMesh(mesh);
+    slab.Object().Add<BoxCollider>().size = box.Size();
+    slab.Object().SetPosition(box.Center());
+    const Material& material = slab.GetMaterial();
+    Step();
+    EXPECT_FALSE(material.GetBlending().writesDepth) << "the slab hides the mosquito";
+    // The mosquito is put beside it, as at the start of a fight: the camera follows in the same
+    // frame, and from where it stood the slab would still be in the way.
+    Find("Mosquito").SetPosition({1, 0, 1.5f});
+    Step();
+    EXPECT_THAT(Find("Eye").Position(), IsNear(Vec3(1, 0, -1.5f), 0.01f));
+    EXPECT_TRUE(material.GetBlending().writesDepth);
+}
+
 TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
     // The drawing camera stays where it is put.
     SceneObject& camera = Find("Flight/Camera");
