@@ -49,9 +49,10 @@ constexpr float kArmRadius = 0.25f;
 /// What he must not lie in: furniture, props and the room.
 constexpr LayerMask kFallObstacles = LayerMask::Of({0, 8, 9, 10});
 /// How far he may stagger before he falls, and the ways that he tries, as many as this.
-constexpr std::array kFallSteps{0.0f, 0.7f, 1.4f};
+constexpr std::array kFallSteps{0.0f, 0.7f, 1.4f, 2.1f, 2.8f};
 constexpr int kFallSpokes = 8;
 constexpr float kStaggerSeconds = 0.4f;
+constexpr float kStaggerPerSecond = 3.5f;
 /// The turns that he tries, the nearest first.
 constexpr std::array kFallTurns{0.0f,   30.0f,  -30.0f,  60.0f,  -60.0f,  90.0f,
                                 -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f};
@@ -253,13 +254,26 @@ void NPCBase::TurnToRoomToFall() {
     SceneObject& body = Object();
     const Vec3 ahead = Normalized(Flat(body.Forward()));
     // The part of a fall there that the tightest of the body and the two arms has room for.
-    const auto room = [](const Vec3& at, const Vec3& forward) {
+    // What he holds or wears is no furniture.
+    std::vector<Ref<Collider>> touched;
+    const auto inFurniture = [&](const Vec3& center, float radius) {
+        Physics::SphereOverlaps(center, radius, touched, kFallObstacles);
+        return std::ranges::any_of(touched, [&](const Ref<Collider>& collider) {
+            for (const SceneObject* up = &collider->Object(); up; up = up->Parent()) {
+                if (up == &body) return false;
+            }
+            return true;
+        });
+    };
+    const auto room = [&](const Vec3& at, const Vec3& forward) {
         const auto part = [](const Vec3& start, const Vec3& reach, float radius) {
             return Physics::SphereCast(start, start + reach, radius, kFallObstacles) /
                    glm::length(reach);
         };
         const Vec3 spine = at + kUp * kBodyHeight;
         const Vec3 shoulders = at + kUp * kArmHeight;
+        // A cast is not stopped by what it starts in, as a crate that he stands against.
+        if (inFurniture(spine, kBodyRadius) || inFurniture(shoulders, kArmRadius)) return 0.0f;
         const Vec3 side = glm::cross(kUp, forward) * kArmSpan;
         return std::min({part(spine, -forward * kFallBehind, kBodyRadius),
                          part(spine, forward * kFallAhead, kBodyRadius),
@@ -291,10 +305,11 @@ void NPCBase::TurnToRoomToFall() {
         }
         if (most >= 1) break;
     }
-    // He staggers there as he goes down.
-    Tweens::Move(body, place, kStaggerSeconds);
-    Tweens::Rotate(body, glm::angleAxis(glm::radians(turn), kUp) * body.Rotation(),
-                   kStaggerSeconds);
+    // He staggers there as he goes down, at no more than his pace.
+    const float seconds =
+        std::max(kStaggerSeconds, glm::distance(body.Position(), place) / kStaggerPerSecond);
+    Tweens::Move(body, place, seconds);
+    Tweens::Rotate(body, glm::angleAxis(glm::radians(turn), kUp) * body.Rotation(), seconds);
 }
 
 void NPCBase::ShowFall(bool show) {

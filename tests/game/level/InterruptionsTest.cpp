@@ -26,6 +26,7 @@ constexpr int kStudy = 2;
 constexpr int kRoseBathroom = 3;
 constexpr int kKitchen = 4;
 constexpr int kBedroom = 6;
+constexpr int kWorkshop = 7;
 
 /// One thing happens in the middle of another.
 using Interruptions = GameTest;
@@ -94,13 +95,24 @@ TEST_F(Interruptions, AJarReachedDuringAFightIsOfferedOnceItIsOver) {
 TEST_F(Interruptions, ABeatenHumanFallsWhereThereIsRoomAndEachOfHisSpotsCanBeBitten) {
     // His back to the beanbag, as a fight may leave him: falling straight back, his arm went into
     // it, and the bite's view through it was nothing but see-through cushion.
+    // Or so close to a crate that his body is in it where he stands, which a cast starting there
+    // does not see.
     const Vec3 beanbag{-4.2f, 0, -3.4f};
-    for (const float apart : {1.8f, 2.6f}) {
-        SCOPED_TRACE(apart);
-        OpenLevel(kBedroom);
+    struct Case {
+        int level;
+        std::string_view furniture;
+        Vec3 apart;
+    };
+    for (const Case& test : {Case{kBedroom, "", {1.8f, 0, 0}}, Case{kBedroom, "", {2.6f, 0, 0}},
+                             Case{kWorkshop, "/Room/Crate", {0, 0, 1.3f}}}) {
+        SCOPED_TRACE(test.apart.x + test.apart.z);
+        OpenLevel(test.level);
         SceneObject& human = Human().Object();
-        human.SetPosition(beanbag + Vec3(apart, 0, 0));
-        human.LookAt(human.Position() + Vec3(1, 0, 0));
+        const Vec3 behind = test.furniture.empty()
+                                ? beanbag
+                                : Flat(Find<BoxCollider>(test.furniture).WorldBounds().Center());
+        human.SetPosition(behind + test.apart);
+        human.LookAt(human.Position() + test.apart);
         Step();
         while (!Human().IsDead()) ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC);
         Run(3s);
