@@ -218,7 +218,8 @@ void RigBrain::OnDeactivated() {
 void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     if (!camera_) return;
     const Ref<SceneObject>& target = winner.lookAt ? winner.lookAt : winner.follow;
-    if (current_ != &winner) {
+    const bool switches = current_ != &winner;
+    if (switches) {
         current_ = winner;
         blendFrom_ = {Object().Position(), Object().Rotation(), camera_->fieldOfView};
         blendTurn_ = {};
@@ -281,9 +282,60 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
         }
         view = blended;
     }
+    // The casts judge bodies by the boxes round their bones, which a bent limb overfills or a
+    // blend's way may cross: a step into a body as drawn is not taken, and the view looks on from
+    // where it stood.
+    const Vec3 stood = Object().Position();
+    const bool cuts = switches && !IsBlending();
+    if (target && ObstaclesFor(winner).bits != 0 && hasShown_ && !cuts) {
+        const float near = NearPlaneReach(*camera_, view.fieldOfView);
+        if (InBody(view.position, near * kNearPlaneMargin, ObstaclesFor(winner)) &&
+            !InBody(stood, near, ObstaclesFor(winner))) {
+            const Vec3 look = view.position + view.rotation * kForward - stood;
+            view.position = stood;
+            if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
+        }
+    }
     Object().SetPosition(view.position);
     Object().SetRotation(view.rotation);
     camera_->fieldOfView = view.fieldOfView;
+}
+
+bool RigBrain::InBody(const Vec3& point, float radius, LayerMask obstacles) const {
+    constexpr std::array<Vec3, 6> kRays{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                        Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* body = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+        if (!body || !body->IsLive() || !body->GetMesh() || body->GetMesh()->bones.empty() ||
+            !obstacles.Has(body->Object().layer)) {
+            continue;
+        }
+        const Bounds bounds = body->WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(point), point) > radius) continue;
+        body->Deform(deformed_);
+        const std::vector<std::uint32_t>& indices = body->GetMesh()->indices;
+        // Enclosed when the nearest face along nearly every axis is left by its back; one ray may
+        // slip out through a seam.
+        std::array<float, kRays.size()> nearest{};
+        nearest.fill(INFINITY);
+        std::array<bool, kRays.size()> leaves{};
+        for (std::uint32_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Vec3& a = deformed_[indices[first]].position;
+            const Vec3& b = deformed_[indices[first + 1]].position;
+            const Vec3& c = deformed_[indices[first + 2]].position;
+            if (glm::distance(ClosestOnTriangle(point, a, b, c), point) < radius) return true;
+            for (size_t ray = 0; ray < kRays.size(); ++ray) {
+                const std::optional<Meeting> meeting =
+                    Meet(point, kRays[ray], deformed_, indices, first);
+                if (meeting && meeting->t < nearest[ray]) {
+                    nearest[ray] = meeting->t;
+                    leaves[ray] = !meeting->enters;
+                }
+            }
+        }
+        if (std::ranges::count(leaves, true) >= static_cast<long>(kRays.size()) - 1) return true;
+    }
+    return false;
 }
 
 LayerMask RigBrain::ObstaclesFor(const VirtualCamera& source) const {

@@ -74,6 +74,8 @@ private:
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
+    /// Whether a sphere there is in a body on those layers, or on its skin, as drawn.
+    bool InBody(const Vec3& point, float radius, LayerMask obstacles) const;
     /// Whether the shell itself stands that close to the target on the way.
     bool IsWallPressed(const Vec3& anchor, const Vec3& wanted, float clearance) const;
     /// For a view pressed onto its target by something at the target, as a prop that it has just

@@ -402,3 +402,27 @@ TEST_F(CameraRigsTest, ItsNearPlaneStaysOffAStringThatTheWayPassesByAHair) {
     EXPECT_GT(glm::distance(at, Vec3()), 1);
     EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
 }
+
+TEST_F(CameraRigsTest, ItNeverStepsIntoABodyAsDrawnThoughTheBoxesRoundItsBonesMissIt) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    FreeLookRig& rig = AddRig({});
+    // A body beside the way that the rig's spot will take, whose bone the casts do not heed, as
+    // a limb bent out of the box that its bind pose gives it.
+    const Bounds drawn{{0.6f, -0.5f, -2}, {1.6f, 0.5f, -1}};
+    auto& body = Make<SkinnedMeshRenderer>();
+    body.Object().layer = kFurnitureLayer;
+    body.materials.emplace_back("Lit");
+    auto mesh = std::make_shared<Mesh>(*Body({drawn}));
+    mesh->bones.front().hasVertices = false;
+    body.SetMesh(mesh);
+    Run(1s);
+    for (int step = 0; step < 40; ++step) {
+        rig.follow->SetPosition({step * 0.03f, 0, 0});
+        Step();
+        const Vec3 at = camera.Object().Position();
+        ASSERT_GT(glm::distance(drawn.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
+    }
+    EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f));
+}
