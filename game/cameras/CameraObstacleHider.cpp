@@ -75,11 +75,13 @@ void CameraObstacleHider::Refresh() {
     subject_ = live && live->lookAt != mosquito ? live->lookAt : Ref<SceneObject>();
 
     const Vec3 camera = Object().Position();
-    ClearTheWay(camera, mosquito->Position());
-    // A human's close-up looks past the mosquito at the human, who may stand by a car or a
-    // wardrobe that then fills the picture.
+    // A human's close-up looks at the human, who may stand by a car or a wardrobe that then fills
+    // the picture; the mosquito may be anywhere, as behind that car, which would turn see-through
+    // across the picture for nothing.
     if (const VirtualCamera* closeUp = HumanCloseUp()) {
         ClearTheWay(camera, closeUp->lookAt->Position() + closeUp->lookOffset);
+    } else {
+        ClearTheWay(camera, mosquito->Position());
     }
 }
 

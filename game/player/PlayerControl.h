@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -182,7 +183,12 @@ private:
 
     void Sting();
     void BeginDash();
-    void Dash(const Vec3& target, Engine::Action arrive);
+    /// With the layer of what it dashes at, as the human whose head it stings, it goes over the
+    /// furniture in its way; a rescue's dash into a cage goes straight.
+    void Dash(const Vec3& target, Engine::Action arrive, std::optional<int> ownLayer = {});
+    /// The corners of a way over what stands between the two places, other than what is on the
+    /// target's layer; none when nothing does, or when there is no such way.
+    std::vector<Vec3> Over(const Vec3& from, const Vec3& to, int own) const;
     void EndDash();
     Vec3 Behind(float distance) const;
     void Fall();

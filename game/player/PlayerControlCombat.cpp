@@ -29,6 +29,8 @@ constexpr float kSecondsUntilLose = 1;
 constexpr float kRunUpDistance = 1.5f;
 constexpr float kDashSeconds = 0.3f;
 constexpr float kDashFadeSeconds = 0.1f;
+/// How high over the higher end a dash may go round what stands in its way.
+constexpr std::array kDashRises{0.5f, 1.0f, 1.5f, 2.0f};
 constexpr float kSecondsUntilFall = 0.5f;
 constexpr float kFallDistance = 5;
 constexpr float kDeathFallSeconds = 0.25f;
@@ -104,7 +106,8 @@ void PlayerControl::ParrySuccess() {
 
 void PlayerControl::Sting() {
     Dash(currentEnemy->posHead->Position(),
-         {this, [] { ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC); }});
+         {this, [] { ManagerEvent::RaiseEvent(EventCMD::HIT_HEAD_NPC); }},
+         currentEnemy->Object().layer);
     dash_.AppendCallback({this, [] { CombatPanel::instance->EnableAttack(true); }});
 }
 
@@ -115,20 +118,46 @@ void PlayerControl::BeginDash() {
 }
 
 /// To the target, and back to where `BeginDash` found it.
-void PlayerControl::Dash(const Vec3& target, Action arrive) {
+void PlayerControl::Dash(const Vec3& target, Action arrive, std::optional<int> ownLayer) {
     SceneObject& trail = dangerEffect->Object();
     trail.SetPosition(Object().Position());
     Replay(*dangerEffect);
     animator->CrossFade("BurstSpeed", kDashFadeSeconds);
-    dash_ = Tweens::Sequence(*this)
-                .InPhysicsStep()
-                .Append(Tweens::Move(Object(), target, kDashSeconds).SetEase(Ease::Flash))
-                .Join(Tweens::Move(trail, target, kDashSeconds))
-                .AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
-                .AppendCallback(std::move(arrive))
-                .Append(Tweens::Move(Object(), dashStart_, kDashSeconds))
-                .Join(Tweens::Move(trail, dashStart_, kDashSeconds))
-                .AppendCallback({this, &PlayerControl::EndDash});
+    // A tween heeds no collider: with furniture in the way, as a car between the mosquito and the
+    // human's head, it goes up, across over it and down.
+    std::vector<Vec3> way;
+    if (ownLayer) way = Over(Object().Position(), target, *ownLayer);
+    const float leg = kDashSeconds / static_cast<float>(way.size() + 1);
+    const Tween sequence = Tweens::Sequence(*this).InPhysicsStep();
+    const auto go = [&](const Vec3& to, Ease ease) {
+        sequence.Append(Tweens::Move(Object(), to, leg).SetEase(ease))
+            .Join(Tweens::Move(trail, to, leg));
+    };
+    for (const Vec3& over : way) go(over, Ease::Linear);
+    go(target, way.empty() ? Ease::Flash : Ease::OutQuad);
+    sequence.AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
+        .AppendCallback(std::move(arrive));
+    for (auto back = way.rbegin(); back != way.rend(); ++back) go(*back, Ease::Linear);
+    go(dashStart_, Ease::OutQuad);
+    sequence.AppendCallback({this, &PlayerControl::EndDash});
+    dash_ = sequence;
+}
+
+std::vector<Vec3> PlayerControl::Over(const Vec3& from, const Vec3& to, int own) const {
+    const float radius = playerCollider->WorldBounds().Size().x / 2;
+    // What the dash is for, as the human whose head it stings, does not stand in its way.
+    const LayerMask solid{GameManager::instance->SolidLayers().bits & ~LayerMask::Of({own}).bits};
+    const auto isOpen = [&](const Vec3& start, const Vec3& end) {
+        return Physics::SphereCast(start, end, radius, solid) >= glm::distance(start, end) - 1e-3f;
+    };
+    if (isOpen(from, to)) return {};
+    for (const float rise : kDashRises) {
+        const float height = std::max(from.y, to.y) + rise;
+        const Vec3 up{from.x, height, from.z};
+        const Vec3 across{to.x, height, to.z};
+        if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) return {up, across};
+    }
+    return {};
 }
 
 void PlayerControl::EndDash() {

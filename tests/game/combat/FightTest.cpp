@@ -343,6 +343,27 @@ TEST_F(Fight, ItsMovesStopShortOfFurnitureBehindTheMosquito) {
     EXPECT_LT(BehindFace(face, start), -0.1f) << "the run-up went into the cupboard";
 }
 
+TEST_F(Fight, AStingGoesOverFurnitureBetweenTheMosquitoAndTheHead) {
+    // A crate at the height of the head, between it and the mosquito, as a car on its ramps.
+    Begin(3.6f, 3.5f);
+    const Vec3 start = Player().Object().Position();
+    const Vec3 head = Human().enemy->posHead->Position();
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.layer = 8;
+    crate.SetPosition(Lerp(start, head, 0.45f));
+    crate.Add<BoxCollider>().size = Vec3(0.6f);
+    const Bounds box = crate.Require<BoxCollider>().WorldBounds();
+    const int before = Human().hpCurrent;
+    Attack();
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        const Vec3 at = Player().Object().Position();
+        ASSERT_NE(box.ClosestPoint(at), at) << step;
+    }
+    EXPECT_LT(Human().hpCurrent, before) << "it still stings";
+    EXPECT_THAT(Player().Object().Position(), IsNear(start, 0.05f));
+}
+
 TEST_F(Fight, AHitKnocksTheMosquitoBackAtItsHeightAlongTheFurniture) {
     for (const bool sprayed : {false, true}) {
         OpenLevel(1);

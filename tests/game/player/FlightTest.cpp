@@ -236,6 +236,17 @@ TEST_F(Flight, AHumansCloseUpComesInFrontOfTheCarBesideItOrSeesThroughIt) {
     EXPECT_FALSE(carInTheWay());
     EXPECT_FALSE(seeThrough(Find<MeshRenderer>("Room/Car")));
 
+    // The mosquito beyond the car, as after a sting over it: the close-up shows the human, and
+    // the car between the camera and the mosquito stays as it is.
+    const Vec3 eye = Find("Flight/Camera").Position();
+    const Vec3 car = Find<MeshRenderer>("Room/Car").WorldBounds().Center();
+    Player().Object().SetPosition(car + Normalized(Flat(car - eye)) * 3.0f);
+    Step();
+    const auto hidesMosquito =
+        Physics::FirstHit({eye, Position() - eye}, glm::distance(eye, Position()));
+    ASSERT_TRUE(hidesMosquito && &hidesMosquito->collider->Object() == &Find("Room/Car"));
+    EXPECT_FALSE(seeThrough(Find<MeshRenderer>("Room/Car")));
+
     // A camera that heeds no obstacles stands in the car, which then gives way.
     Find<RigBrain>("Flight/Camera").obstacleLayers = {};
     Step();
