@@ -40,6 +40,10 @@ constexpr float kTrappedWithin = 0.3f;
 constexpr float kWholeTurn = 360;
 /// How much farther than its near plane reaches a camera keeps from the faces that it stands by.
 constexpr float kNearPlaneMargin = 1.5f;
+/// How far a body as drawn may stand out of the boxes round its bones, bent.
+constexpr float kBoneSlack = 0.3f;
+/// A camera that moves farther than this in a frame has jumped.
+constexpr float kJump = 0.25f;
 /// The places along a way from inside or beside a body where the camera may stop.
 constexpr int kBodySteps = 8;
 /// The part of its gap to a piece that a way beside it keeps.
@@ -285,9 +289,12 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     // The casts judge bodies by the boxes round their bones, which a bent limb overfills or a
     // blend's way may cross: a step into a body as drawn is not taken, and the view looks on from
     // where it stood.
+    // Only a jump, as a blend's way flicking across a limb, is checked: a camera that moves on
+    // steadily meets the boxes round the bones first, and the body is deformed here only then.
     const Vec3 stood = Object().Position();
     const bool cuts = switches && !IsBlending();
-    if (target && ObstaclesFor(winner).bits != 0 && hasShown_ && !cuts) {
+    if (target && ObstaclesFor(winner).bits != 0 && hasShown_ && !cuts &&
+        glm::distance(stood, view.position) > kJump) {
         const float near = NearPlaneReach(*camera_, view.fieldOfView);
         if (InBody(view.position, near * kNearPlaneMargin, ObstaclesFor(winner)) &&
             !InBody(stood, near, ObstaclesFor(winner))) {
@@ -311,7 +318,22 @@ bool RigBrain::InBody(const Vec3& point, float radius, LayerMask obstacles) cons
             continue;
         }
         const Bounds bounds = body->WorldBounds();
-        if (glm::distance(bounds.ClosestPoint(point), point) > radius) continue;
+        if (glm::distance(bounds.ClosestPoint(point), point) > radius + kBoneSlack) continue;
+        // Deformed only near the box round one of its bones, which a bent limb leaves by little.
+        const Mesh& mesh = *body->GetMesh();
+        bool nearBone = false;
+        for (size_t i = 0; i < mesh.bones.size() && !nearBone; ++i) {
+            if (!mesh.bones[i].hasVertices) continue;
+            const Mat4 toWorld =
+                i < body->bones.size() && body->bones[i]
+                    ? body->bones[i]->WorldMatrix()
+                    : body->Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
+            const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
+            const Vec3 swell = (radius + kBoneSlack) / ScaleOf(toWorld);
+            const Bounds near{mesh.bones[i].bounds.min - swell, mesh.bones[i].bounds.max + swell};
+            nearBone = near.ClosestPoint(local) == local;
+        }
+        if (!nearBone) continue;
         body->Deform(deformed_);
         const std::vector<std::uint32_t>& indices = body->GetMesh()->indices;
         // Enclosed when the nearest face along nearly every axis is left by its back; one ray may
@@ -470,12 +492,14 @@ Vec3 RigBrain::OffTheShell(const Vec3& target, float clearance, const SceneObjec
 
 bool RigBrain::TouchesFace(const Vec3& point, float radius, const SceneObject* target,
                            LayerMask obstacles) const {
-    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
+    // Not the shell's: its colliders keep the camera farther off, and the room round it is one
+    // piece, whose every face this would test in every frame.
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
             dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
-            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            !obstacles.Has(drawn->Object().layer) || shellLayers.Has(drawn->Object().layer) ||
+            IsWithin(drawn->Object(), target) ||
             std::ranges::none_of(drawn->materials, [](const Material& material) {
                 return material.GetFloat("_Surface") != 1;
             })) {

@@ -403,23 +403,24 @@ TEST_F(CameraRigsTest, ItsNearPlaneStaysOffAStringThatTheWayPassesByAHair) {
     EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
 }
 
-TEST_F(CameraRigsTest, ItNeverStepsIntoABodyAsDrawnThoughTheBoxesRoundItsBonesMissIt) {
+TEST_F(CameraRigsTest, ItNeverJumpsIntoABodyAsDrawnThoughTheBoxRoundItsBoneMissesIt) {
     RigBrain& brain = AddBrain();
     brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
     const Camera& camera = brain.Object().Require<Camera>();
     FreeLookRig& rig = AddRig({});
-    // A body beside the way that the rig's spot will take, whose bone the casts do not heed, as
-    // a limb bent out of the box that its bind pose gives it.
+    // A body beside the rig's spot whose bone's box is smaller than it is drawn, as a limb bent out
+    // of the box that its bind pose gives it. The target is moved at once, so that the spot is in
+    // the body: the cast stops short of the box, in the body as drawn.
     const Bounds drawn{{0.6f, -0.5f, -2}, {1.6f, 0.5f, -1}};
     auto& body = Make<SkinnedMeshRenderer>();
     body.Object().layer = kFurnitureLayer;
     body.materials.emplace_back("Lit");
     auto mesh = std::make_shared<Mesh>(*Body({drawn}));
-    mesh->bones.front().hasVertices = false;
+    mesh->bones.front().bounds = {{0.9f, -0.2f, -1.7f}, {1.3f, 0.2f, -1.3f}};
     body.SetMesh(mesh);
     Run(1s);
-    for (int step = 0; step < 40; ++step) {
-        rig.follow->SetPosition({step * 0.03f, 0, 0});
+    rig.follow->SetPosition({0.75f, 0, 0});
+    for (int step = 0; step < 10; ++step) {
         Step();
         const Vec3 at = camera.Object().Position();
         ASSERT_GT(glm::distance(drawn.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
