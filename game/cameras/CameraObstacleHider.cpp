@@ -75,11 +75,14 @@ void CameraObstacleHider::Refresh() {
     subject_ = live && live->lookAt != mosquito ? live->lookAt : Ref<SceneObject>();
 
     const Vec3 camera = Object().Position();
-    // A human's close-up looks at the human, who may stand by a car or a wardrobe that then fills
-    // the picture; the mosquito may be anywhere, as behind that car, which would turn see-through
-    // across the picture for nothing.
+    // A view of something else, as a human's close-up or a cage that the mosquito is about to
+    // open, clears the way to what it shows, which may stand by a car or a wardrobe that then fills
+    // the picture. The mosquito may be anywhere then, as behind that car or a rack, which would
+    // turn see-through across the picture for nothing.
     if (const VirtualCamera* closeUp = HumanCloseUp()) {
         ClearTheWay(camera, closeUp->lookAt->Position() + closeUp->lookOffset);
+    } else if (subject_) {
+        ClearTheWay(camera, subject_->Position() + live->lookOffset);
     } else {
         ClearTheWay(camera, mosquito->Position());
     }

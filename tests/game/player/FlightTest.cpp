@@ -165,6 +165,36 @@ TEST_F(Flight, FurnitureIsSeeThroughByWhereTheCameraStandsInTheFrameNotWhereItSt
     EXPECT_TRUE(material.GetBlending().writesDepth);
 }
 
+TEST_F(Flight, AViewOfSomethingElseClearsTheWayToItNotToTheMosquito) {
+    // As a cage's view while the mosquito is still across the room behind a rack.
+    LoadObjects(
+        R"({"name": "Mosquito", "position": [3, 0, 0]}, {"name": "Cage", "position": [0, 0, 3]},
+        {"name": "Eye", "components": [{"type": "Camera"}, {"type": "RigBrain"},
+            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]},
+        {"name": "CageCam", "position": [0, 0, -3], "components": [
+            {"type": "VirtualCamera", "priority": 30, "lookAt": "/Cage"}]})");
+    const auto slab = [](const Vec3& at) -> const Material& {
+        auto& renderer = SceneObject::Create("Slab").Add<MeshRenderer>();
+        renderer.Object().layer = 8;
+        renderer.Object().SetPosition(at);
+        renderer.materials.emplace_back("Lit");
+        auto mesh = std::make_shared<Mesh>();
+        const Bounds box{Vec3(-0.3f), Vec3(0.3f)};
+        for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
+        mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                         2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+        mesh->bounds = box;
+        renderer.SetMesh(mesh);
+        renderer.Object().Add<BoxCollider>().size = box.Size();
+        return renderer.GetMaterial();
+    };
+    const Material& besideTheMosquito = slab({1.5f, 0, -1.5f});
+    const Material& beforeTheCage = slab({0, 0, 0});
+    Step();
+    EXPECT_TRUE(besideTheMosquito.GetBlending().writesDepth);
+    EXPECT_FALSE(beforeTheCage.GetBlending().writesDepth);
+}
+
 TEST_F(Flight, PropsAndFurnitureRoundTheCameraAreSeeThroughWhileInTheWay) {
     // The drawing camera stays where it is put.
     SceneObject& camera = Find("Flight/Camera");
