@@ -2,6 +2,9 @@
 #include "engine/cameras/RigBrain.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/ManagerEvent.h"
@@ -29,7 +32,8 @@ constexpr float kSecondsUntilLose = 1;
 constexpr float kRunUpDistance = 1.5f;
 constexpr float kDashSeconds = 0.3f;
 constexpr float kDashFadeSeconds = 0.1f;
-/// How high over the higher end a dash may go round what stands in its way.
+/// How high over the higher end a dash may go round what stands in its way, and half as far to its
+/// side.
 constexpr std::array kDashRises{0.5f, 1.0f, 1.5f, 2.0f};
 constexpr float kSecondsUntilFall = 0.5f;
 constexpr float kFallDistance = 5;
@@ -143,12 +147,49 @@ void PlayerControl::Dash(const Vec3& target, Action arrive, std::optional<int> o
     dash_ = sequence;
 }
 
+namespace {
+
+/// Whether the way crosses the box round a piece of furniture as drawn: a shelf's colliders are
+/// its boards and posts, and a way between them passes through what stands on it.
+bool CrossesMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
+    const Bounds way{glm::min(from, to), glm::max(from, to)};
+    for (const Renderer* renderer : Service<Graphics>().renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
+            dynamic_cast<const SkinnedMeshRenderer*>(drawn) || !layers.Has(drawn->Object().layer)) {
+            continue;
+        }
+        const Bounds bounds = drawn->WorldBounds();
+        if (glm::any(glm::greaterThan(bounds.min, way.max)) ||
+            glm::any(glm::lessThan(bounds.max, way.min))) {
+            continue;
+        }
+        const Mat4 toLocal = glm::inverse(drawn->Object().WorldMatrix());
+        const Vec3 start = toLocal * Vec4(from, 1);
+        const Vec3 end = toLocal * Vec4(to, 1);
+        for (const Mesh::Piece& piece : drawn->GetMesh()->Pieces()) {
+            // What the way starts or ends in, as the room round it or the shelf that the mosquito
+            // hovers by, it leaves.
+            if (piece.box.ClosestPoint(start) == start || piece.box.ClosestPoint(end) == end) {
+                continue;
+            }
+            const Vec2 span = Crossing({start, end - start}, piece.box);
+            if (span.x <= span.y && span.x < 1 && span.y > 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<Vec3> PlayerControl::Over(const Vec3& from, const Vec3& to, int own) const {
     const float radius = playerCollider->WorldBounds().Size().x / 2;
     // What the dash is for, as the human whose head it stings, does not stand in its way.
     const LayerMask solid{GameManager::instance->SolidLayers().bits & ~LayerMask::Of({own}).bits};
     const auto isOpen = [&](const Vec3& start, const Vec3& end) {
-        return Physics::SphereCast(start, end, radius, solid) >= glm::distance(start, end) - 1e-3f;
+        return Physics::SphereCast(start, end, radius, solid) >=
+                   glm::distance(start, end) - 1e-3f &&
+               !CrossesMesh(start, end, solid);
     };
     if (isOpen(from, to)) return {};
     for (const float rise : kDashRises) {
@@ -156,6 +197,16 @@ std::vector<Vec3> PlayerControl::Over(const Vec3& from, const Vec3& to, int own)
         const Vec3 up{from.x, height, from.z};
         const Vec3 across{to.x, height, to.z};
         if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) return {up, across};
+    }
+    // Past the side of what reaches too high to go over, as a shelf up to the ceiling.
+    const Vec3 aside = glm::length(Flat(to - from)) > 1e-4f
+                           ? Normalized(glm::cross(kUp, Flat(to - from)))
+                           : kRight;
+    for (const float reach : kDashRises) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 past = Lerp(from, to, 0.5f) + aside * (side * reach * 2);
+            if (isOpen(from, past) && isOpen(past, to)) return {past};
+        }
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/cameras/CameraSwipeController.h"
 #include "game/combat/CombatPanel.h"
 #include "game/combat/Weapon.h"
@@ -343,25 +345,51 @@ TEST_F(Fight, ItsMovesStopShortOfFurnitureBehindTheMosquito) {
     EXPECT_LT(BehindFace(face, start), -0.1f) << "the run-up went into the cupboard";
 }
 
-TEST_F(Fight, AStingGoesOverFurnitureBetweenTheMosquitoAndTheHead) {
-    // A crate at the height of the head, between it and the mosquito, as a car on its ramps.
-    Begin(3.6f, 3.5f);
-    const Vec3 start = Player().Object().Position();
-    const Vec3 head = Human().enemy->posHead->Position();
-    SceneObject& crate = SceneObject::Create("Crate");
-    crate.layer = 8;
-    crate.SetPosition(Lerp(start, head, 0.45f));
-    crate.Add<BoxCollider>().size = Vec3(0.6f);
-    const Bounds box = crate.Require<BoxCollider>().WorldBounds();
-    const int before = Human().hpCurrent;
-    Attack();
-    for (int step = 0; step < 60; ++step) {
-        Step();
-        const Vec3 at = Player().Object().Position();
-        ASSERT_NE(box.ClosestPoint(at), at) << step;
+TEST_F(Fight, AStingGoesOverOrPastFurnitureBetweenTheMosquitoAndTheHead) {
+    // Between the mosquito and the head: a crate at the height of the head, as a car on its ramps;
+    // a post up to the ceiling; and one that is only drawn, as the binders on a shelf, whose
+    // colliders are its boards.
+    struct Case {
+        std::string_view name;
+        float height;
+        bool hasCollider;
+    };
+    for (const Case& test :
+         {Case{"a crate", 0.6f, true}, Case{"a post", 20, true}, Case{"a drawn post", 20, false}}) {
+        SCOPED_TRACE(test.name);
+        OpenLevel(1);
+        Begin(3.6f, 3.5f);
+        const Vec3 start = Player().Object().Position();
+        const Vec3 head = Human().enemy->posHead->Position();
+        const Vec3 size{0.6f, test.height, 0.6f};
+        const Bounds box{Lerp(start, head, 0.45f) - size / 2.0f,
+                         Lerp(start, head, 0.45f) + size / 2.0f};
+        SceneObject& obstacle = SceneObject::Create("Obstacle");
+        obstacle.layer = 8;
+        obstacle.SetPosition(box.Center());
+        if (test.hasCollider) {
+            obstacle.Add<BoxCollider>().size = size;
+        } else {
+            auto& drawn = obstacle.Add<MeshRenderer>();
+            drawn.materials.emplace_back("Lit");
+            auto mesh = std::make_shared<Mesh>();
+            const Bounds local{-size / 2.0f, size / 2.0f};
+            for (const Vec3& corner : local.Corners()) mesh->points.push_back({corner, {}});
+            mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                             2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+            mesh->bounds = local;
+            drawn.SetMesh(mesh);
+        }
+        const int before = Human().hpCurrent;
+        Attack();
+        for (int step = 0; step < 60; ++step) {
+            Step();
+            const Vec3 at = Player().Object().Position();
+            ASSERT_NE(box.ClosestPoint(at), at) << step;
+        }
+        EXPECT_LT(Human().hpCurrent, before) << "it still stings";
+        EXPECT_THAT(Player().Object().Position(), IsNear(start, 0.05f));
     }
-    EXPECT_LT(Human().hpCurrent, before) << "it still stings";
-    EXPECT_THAT(Player().Object().Position(), IsNear(start, 0.05f));
 }
 
 TEST_F(Fight, AHitKnocksTheMosquitoBackAtItsHeightAlongTheFurniture) {
