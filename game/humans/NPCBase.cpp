@@ -50,7 +50,7 @@ constexpr float kArmRadius = 0.25f;
 constexpr LayerMask kFallObstacles = LayerMask::Of({0, 8, 9, 10});
 /// How far he may stagger before he falls, and the ways that he tries, as many as this.
 constexpr std::array kFallSteps{0.0f, 0.7f, 1.4f, 2.1f, 2.8f};
-constexpr int kFallSpokes = 8;
+constexpr int kFallSpokes = 12;
 constexpr float kStaggerSeconds = 0.4f;
 constexpr float kStaggerPerSecond = 3.5f;
 /// The turns that he tries, the nearest first.
