@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -494,35 +495,18 @@ bool RigBrain::TouchesFace(const Vec3& point, float radius, const SceneObject* t
                            LayerMask obstacles) const {
     // Not the shell's: its colliders keep the camera farther off, and the room round it is one
     // piece, whose every face this would test in every frame.
-    for (const Renderer* renderer : Service<Graphics>().renderers) {
-        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
-        if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
-            dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
-            !obstacles.Has(drawn->Object().layer) || shellLayers.Has(drawn->Object().layer) ||
-            IsWithin(drawn->Object(), target) ||
-            std::ranges::none_of(drawn->materials, [](const Material& material) {
-                return material.GetFloat("_Surface") != 1;
-            })) {
-            continue;
-        }
-        const Bounds bounds = drawn->WorldBounds();
-        if (glm::distance(bounds.ClosestPoint(point), point) > radius) continue;
-        const Mat4& toWorld = drawn->Object().WorldMatrix();
-        const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
-        const Vec3 swell = radius / ScaleOf(toWorld);
-        const Mesh& mesh = *drawn->GetMesh();
-        for (const Mesh::Piece& piece : mesh.Pieces()) {
-            const Bounds swollen{piece.box.min - swell, piece.box.max + swell};
-            if (swollen.ClosestPoint(local) != local) continue;
-            for (const std::uint32_t first : piece.triangles) {
-                const Vec3 a = toWorld * Vec4(mesh.points[mesh.indices[first]].position, 1);
-                const Vec3 b = toWorld * Vec4(mesh.points[mesh.indices[first + 1]].position, 1);
-                const Vec3 c = toWorld * Vec4(mesh.points[mesh.indices[first + 2]].position, 1);
-                if (glm::distance(ClosestOnTriangle(point, a, b, c), point) < radius) return true;
-            }
-        }
-    }
-    return false;
+    const LayerMask furniture{obstacles.bits & ~shellLayers.bits};
+    return AnyPieceAround(
+        point, radius, target, furniture,
+        [&](const Mesh& mesh, const Mesh::Piece& piece, const Mat4& toWorld) {
+            return std::ranges::any_of(piece.triangles, [&](std::uint32_t first) {
+                const auto at = [&](std::uint32_t k) {
+                    return Vec3(toWorld * Vec4(mesh.points[mesh.indices[first + k]].position, 1));
+                };
+                const Vec3 closest = ClosestOnTriangle(point, at(0), at(1), at(2));
+                return glm::distance(closest, point) < radius;
+            });
+        });
 }
 
 Vec3 RigBrain::OffFaces(const Vec3& anchor, const Vec3& place, float radius,
@@ -549,12 +533,18 @@ Vec3 RigBrain::OffFaces(const Vec3& anchor, const Vec3& place, float radius,
 
 bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                          LayerMask obstacles) const {
-    const LayerMask drawnIn{obstacles.bits | shellLayers.bits};
+    return AnyPieceAround(point, radius, target, LayerMask{obstacles.bits | shellLayers.bits},
+                          [](const Mesh&, const Mesh::Piece&, const Mat4&) { return true; });
+}
+
+bool RigBrain::AnyPieceAround(
+    const Vec3& point, float radius, const SceneObject* target, LayerMask layers,
+    const std::function<bool(const Mesh&, const Mesh::Piece&, const Mat4&)>& holds) const {
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
-            dynamic_cast<const SkinnedMeshRenderer*>(drawn) ||
-            !drawnIn.Has(drawn->Object().layer) || IsWithin(drawn->Object(), target) ||
+            dynamic_cast<const SkinnedMeshRenderer*>(drawn) || !layers.Has(drawn->Object().layer) ||
+            IsWithin(drawn->Object(), target) ||
             std::ranges::none_of(drawn->materials, [](const Material& material) {
                 return material.GetFloat("_Surface") != 1;
             })) {
@@ -565,9 +555,10 @@ bool RigBrain::InMeshBox(const Vec3& point, float radius, const SceneObject* tar
         const Mat4& toWorld = drawn->Object().WorldMatrix();
         const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
         const Vec3 swell = radius / ScaleOf(toWorld);
-        for (const Mesh::Piece& piece : drawn->GetMesh()->Pieces()) {
+        const Mesh& mesh = *drawn->GetMesh();
+        for (const Mesh::Piece& piece : mesh.Pieces()) {
             const Bounds swollen{piece.box.min - swell, piece.box.max + swell};
-            if (swollen.ClosestPoint(local) == local) return true;
+            if (swollen.ClosestPoint(local) == local && holds(mesh, piece, toWorld)) return true;
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,11 @@ private:
     /// else the farthest of a few along the way from the anchor; the place itself when none is.
     Vec3 OffFaces(const Vec3& anchor, const Vec3& place, float radius, const SceneObject* target,
                   LayerMask obstacles) const;
+    /// Whether some piece of a solid mesh on those layers, other than the target's or a body's,
+    /// has a box that a sphere there meets, and `holds` for it.
+    bool AnyPieceAround(
+        const Vec3& point, float radius, const SceneObject* target, LayerMask layers,
+        const std::function<bool(const Mesh&, const Mesh::Piece&, const Mat4&)>& holds) const;
     /// Whether a sphere there meets the box round a piece of a mesh on those layers.
     bool InMeshBox(const Vec3& point, float radius, const SceneObject* target,
                    LayerMask obstacles) const;

@@ -111,21 +111,27 @@ TEST_F(Flight, FurnitureIsSeeThroughOnlyWhileItHidesTheMosquito) {
     EXPECT_FALSE(glass.GetBlending().writesDepth);
 }
 
-TEST_F(Flight, FurnitureIsSeeThroughOnlyWhereItIsDrawnInTheWayNotWhereItsColliderIs) {
-    LoadObjects(R"({"name": "Mosquito", "position": [0, 0, 3]},
-        {"name": "Eye", "position": [0, 0, -3], "components": [
-            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]})");
-    // A slab far smaller than its collider, as a round beanbag in the boxes round it.
+/// A box of furniture that is drawn, on the furniture's layer, with no collider.
+MeshRenderer& Slab(const Bounds& box, const Vec3& at = {}) {
     auto& slab = SceneObject::Create("Slab").Add<MeshRenderer>();
     slab.Object().layer = 8;
+    slab.Object().SetPosition(at);
     slab.materials.emplace_back("Lit");
     auto mesh = std::make_shared<Mesh>();
-    const Bounds box{{-0.5f, -0.5f, -0.1f}, {0.5f, 0.5f, 0.1f}};
     for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
     mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                      2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
     mesh->bounds = box;
     slab.SetMesh(mesh);
+    return slab;
+}
+
+TEST_F(Flight, FurnitureIsSeeThroughOnlyWhereItIsDrawnInTheWayNotWhereItsColliderIs) {
+    LoadObjects(R"({"name": "Mosquito", "position": [0, 0, 3]},
+        {"name": "Eye", "position": [0, 0, -3], "components": [
+            {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]})");
+    // A slab far smaller than its collider, as a round beanbag in the boxes round it.
+    MeshRenderer& slab = Slab({{-0.5f, -0.5f, -0.1f}, {0.5f, 0.5f, 0.1f}});
     slab.Object().Add<BoxCollider>().size = {4, 4, 1};
     const Material& material = slab.GetMaterial();
     for (const auto& [mosquito, inTheWay] :
@@ -142,18 +148,9 @@ TEST_F(Flight, FurnitureIsSeeThroughByWhereTheCameraStandsInTheFrameNotWhereItSt
             {"type": "CameraObstacleHider", "mosquito": "/Mosquito", "obstacleLayers": [8]}]},
         {"name": "Behind", "components": [{"type": "VirtualCamera", "priority": 30,
             "follow": "/Mosquito", "followOffset": [0, 0, -3], "lookAt": "/Mosquito"}]})");
-    auto& slab = SceneObject::Create("Slab").Add<MeshRenderer>();
-    slab.Object().layer = 8;
-    slab.materials.emplace_back("Lit");
-    auto mesh = std::make_shared<Mesh>();
     const Bounds box{{-0.5f, -0.5f, -0.1f}, {0.7f, 0.5f, 0.1f}};
-    for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
-    mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                     2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
-    mesh->bounds = box;
-    slab.SetMesh(mesh);
+    MeshRenderer& slab = Slab(box, box.Center());
     slab.Object().Add<BoxCollider>().size = box.Size();
-    slab.Object().SetPosition(box.Center());
     const Material& material = slab.GetMaterial();
     Step();
     EXPECT_FALSE(material.GetBlending().writesDepth) << "the slab hides the mosquito";
@@ -174,18 +171,8 @@ TEST_F(Flight, AViewOfSomethingElseClearsTheWayToItNotToTheMosquito) {
         {"name": "CageCam", "position": [0, 0, -3], "components": [
             {"type": "VirtualCamera", "priority": 30, "lookAt": "/Cage"}]})");
     const auto slab = [](const Vec3& at) -> const Material& {
-        auto& renderer = SceneObject::Create("Slab").Add<MeshRenderer>();
-        renderer.Object().layer = 8;
-        renderer.Object().SetPosition(at);
-        renderer.materials.emplace_back("Lit");
-        auto mesh = std::make_shared<Mesh>();
-        const Bounds box{Vec3(-0.3f), Vec3(0.3f)};
-        for (const Vec3& corner : box.Corners()) mesh->points.push_back({corner, {}});
-        mesh->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                         2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
-        mesh->bounds = box;
-        renderer.SetMesh(mesh);
-        renderer.Object().Add<BoxCollider>().size = box.Size();
+        MeshRenderer& renderer = Slab({Vec3(-0.3f), Vec3(0.3f)}, at);
+        renderer.Object().Add<BoxCollider>().size = Vec3(0.6f);
         return renderer.GetMaterial();
     };
     const Material& besideTheMosquito = slab({1.5f, 0, -1.5f});
