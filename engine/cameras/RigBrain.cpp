@@ -325,10 +325,7 @@ bool RigBrain::InBody(const Vec3& point, float radius, LayerMask obstacles) cons
         bool nearBone = false;
         for (size_t i = 0; i < mesh.bones.size() && !nearBone; ++i) {
             if (!mesh.bones[i].hasVertices) continue;
-            const Mat4 toWorld =
-                i < body->bones.size() && body->bones[i]
-                    ? body->bones[i]->WorldMatrix()
-                    : body->Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
+            const Mat4 toWorld = body->BoneToWorld(i);
             const Vec3 local = glm::inverse(toWorld) * Vec4(point, 1);
             const Vec3 swell = (radius + kBoneSlack) / ScaleOf(toWorld);
             const Bounds near{mesh.bones[i].bounds.min - swell, mesh.bones[i].bounds.max + swell};
@@ -405,10 +402,7 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
             float body = 1;
             for (size_t i = 0; i < mesh.bones.size() && body > 0; ++i) {
                 if (!mesh.bones[i].hasVertices) continue;
-                const Mat4 toWorld =
-                    i < skinned->bones.size() && skinned->bones[i]
-                        ? skinned->bones[i]->WorldMatrix()
-                        : drawn->Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
+                const Mat4 toWorld = skinned->BoneToWorld(i);
                 const Mat4 toLocal = glm::inverse(toWorld);
                 const Vec3 start = toLocal * Vec4(from, 1);
                 const Vec3 swell = radius / ScaleOf(toWorld);

@@ -25,6 +25,8 @@ public:
     /// The mesh's points as they are drawn now: in the world with bones, else in the object's
     /// space.
     void Deform(std::vector<Mesh::Point>& points) const;
+    /// From a bone's space to the world, as the bone stands now; an empty one stays as modelled.
+    Mat4 BoneToWorld(size_t bone) const;
 
     /// They may be replaced. What hangs on an empty one stays as modelled, on this object.
     std::vector<Ref<SceneObject>> bones;
@@ -33,7 +35,6 @@ public:
 private:
     void Submit(Painter& painter) const override;
     void SubmitShadow(Painter& painter) const override;
-    Mat4 BoneToWorld(size_t bone) const;
     void ApplyBlendShapes(std::span<Mesh::Point> points) const;
     void ApplyBones(std::span<Mesh::Point> points) const;
 

@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/humans/NPCBase.h"
 
 using namespace Engine;
 
@@ -79,13 +78,7 @@ void CameraObstacleHider::Refresh() {
     // open, clears the way to what it shows, which may stand by a car or a wardrobe that then fills
     // the picture. The mosquito may be anywhere then, as behind that car or a rack, which would
     // turn see-through across the picture for nothing.
-    if (const VirtualCamera* closeUp = HumanCloseUp()) {
-        ClearTheWay(camera, closeUp->lookAt->Position() + closeUp->lookOffset);
-    } else if (subject_) {
-        ClearTheWay(camera, subject_->Position() + live->lookOffset);
-    } else {
-        ClearTheWay(camera, mosquito->Position());
-    }
+    ClearTheWay(camera, subject_ ? subject_->Position() + live->lookOffset : mosquito->Position());
 }
 
 void CameraObstacleHider::ClearTheWay(const Vec3& camera, const Vec3& target) {
@@ -95,15 +88,6 @@ void CameraObstacleHider::ClearTheWay(const Vec3& camera, const Vec3& target) {
     // A ray misses what it starts in, so the way back finds the furniture round the camera.
     Physics::AllHits({target, camera - target}, distance, hits_, obstacleLayers);
     for (const RayHit& hit : hits_) HideBehind(*hit.collider, camera, target);
-}
-
-const VirtualCamera* CameraObstacleHider::HumanCloseUp() const {
-    const auto* brain = Object().Get<RigBrain>();
-    const VirtualCamera* live = brain ? brain->Current() : nullptr;
-    if (!live || !live->lookAt || !live->Object().IsActiveInHierarchy()) return nullptr;
-    const SceneObject* owner = live->Object().Parent();
-    const auto* human = owner ? owner->Get<NPCBase>() : nullptr;
-    return human && human->cam == &live->Object() ? live : nullptr;
 }
 
 void CameraObstacleHider::HideBehind(const Collider& collider, const Vec3& camera,

@@ -8,11 +8,10 @@
 
 namespace Engine {
 class MeshRenderer;
-class VirtualCamera;
 }  // namespace Engine
 
-/// Makes the meshes between its camera and the mosquito see-through, and during a human's close-up
-/// also those between its camera and the human.
+/// Makes the meshes between its camera and the mosquito see-through, or, while its camera shows
+/// something else, as a human's close-up, those between its camera and that.
 class CameraObstacleHider : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CameraObstacleHider>& type);
@@ -29,8 +28,6 @@ private:
     /// Judges the way from where the camera stands now.
     void Refresh();
     void ClearTheWay(const Vec3& camera, const Vec3& target);
-    /// The human's own camera, when the camera on this object shows it; null otherwise.
-    const Engine::VirtualCamera* HumanCloseUp() const;
     /// The meshes that the collider stands for, as far as they lie on the way.
     void HideBehind(const Engine::Collider& collider, const Vec3& camera, const Vec3& target);
     void Hide(Engine::MeshRenderer& renderer);

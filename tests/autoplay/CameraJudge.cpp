@@ -49,11 +49,7 @@ void PlacePoints(const MeshRenderer& renderer, std::vector<Vec3>& placed,
     }
     std::vector<Mat4> poses(mesh.bones.size());
     for (size_t i = 0; i < poses.size(); ++i) {
-        const Mat4 boneToWorld =
-            i < skinned->bones.size() && skinned->bones[i]
-                ? skinned->bones[i]->WorldMatrix()
-                : renderer.Object().WorldMatrix() * glm::inverse(mesh.bones[i].inverseBind);
-        poses[i] = boneToWorld * mesh.bones[i].inverseBind;
+        poses[i] = skinned->BoneToWorld(i) * mesh.bones[i].inverseBind;
     }
     for (size_t i = 0; i < placed.size(); ++i) {
         const Mesh::Influence& influence = mesh.influences[i];
