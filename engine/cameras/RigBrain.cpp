@@ -275,6 +275,13 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
                 glm::distance(from, risen) < clearance
                     ? Clear(view.position, way, clearance, target.Get(), ObstaclesFor(winner))
                     : risen;
+            // The way may pass a face that the casts do not heed, as the edge of a top beyond its
+            // collider: the near plane keeps off it here as the view's place does.
+            const float near = NearPlaneReach(*camera_, blended.fieldOfView) * kNearPlaneMargin;
+            if (TouchesFace(blended.position, near, target.Get(), ObstaclesFor(winner))) {
+                blended.position =
+                    OffFaces(from, blended.position, near, target.Get(), ObstaclesFor(winner));
+            }
             const Vec3 aim = Lerp(
                 at,
                 Lerp(at + blendAim_,

@@ -186,9 +186,10 @@ private:
     /// With the layer of what it dashes at, as the human whose head it stings, it goes over the
     /// furniture in its way; a rescue's dash into a cage goes straight.
     void Dash(const Vec3& target, Engine::Action arrive, std::optional<int> ownLayer = {});
-    /// The corners of a way over or past what stands between the two places, other than what is
-    /// on the target's layer; none when nothing does, or when there is no such way.
-    std::vector<Vec3> Over(const Vec3& from, const Vec3& to, int own) const;
+    /// The places that a dash passes through to its end, over or past what stands between the two
+    /// places, other than what is on the target's layer. With no such way it ends short of what
+    /// stands in the way.
+    std::vector<Vec3> DashWay(const Vec3& from, const Vec3& to, int own) const;
     void EndDash();
     Vec3 Behind(float distance) const;
     void Fall();

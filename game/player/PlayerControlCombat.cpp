@@ -129,19 +129,19 @@ void PlayerControl::Dash(const Vec3& target, Action arrive, std::optional<int> o
     animator->CrossFade("BurstSpeed", kDashFadeSeconds);
     // A tween heeds no collider: with furniture in the way, as a car between the mosquito and the
     // human's head, it goes up, across over it and down.
-    std::vector<Vec3> way;
-    if (ownLayer) way = Over(Object().Position(), target, *ownLayer);
-    const float leg = kDashSeconds / static_cast<float>(way.size() + 1);
+    const std::vector<Vec3> way =
+        ownLayer ? DashWay(Object().Position(), target, *ownLayer) : std::vector{target};
+    const float leg = kDashSeconds / static_cast<float>(way.size());
     const Tween sequence = Tweens::Sequence(*this).InPhysicsStep();
     const auto go = [&](const Vec3& to, Ease ease) {
         sequence.Append(Tweens::Move(Object(), to, leg).SetEase(ease))
             .Join(Tweens::Move(trail, to, leg));
     };
-    for (const Vec3& over : way) go(over, Ease::Linear);
-    go(target, way.empty() ? Ease::Flash : Ease::OutQuad);
+    for (size_t corner = 0; corner + 1 < way.size(); ++corner) go(way[corner], Ease::Linear);
+    go(way.back(), way.size() == 1 ? Ease::Flash : Ease::OutQuad);
     sequence.AppendCallback({this, [this] { animator->CrossFade("Fly", kDashFadeSeconds); }})
         .AppendCallback(std::move(arrive));
-    for (auto back = way.rbegin(); back != way.rend(); ++back) go(*back, Ease::Linear);
+    for (size_t corner = way.size() - 1; corner-- > 0;) go(way[corner], Ease::Linear);
     go(dashStart_, Ease::OutQuad);
     sequence.AppendCallback({this, &PlayerControl::EndDash});
     dash_ = sequence;
@@ -149,10 +149,12 @@ void PlayerControl::Dash(const Vec3& target, Action arrive, std::optional<int> o
 
 namespace {
 
-/// Whether the way crosses the box round a piece of furniture as drawn: a shelf's colliders are
-/// its boards and posts, and a way between them passes through what stands on it.
-bool CrossesMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
+/// How far along the way, as a fraction of it, it first enters the box round a piece of furniture
+/// as drawn; 1 when it enters none. A shelf's colliders are its boards and posts, and a way between
+/// them passes through what stands on it.
+float IntoMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
     const Bounds way{glm::min(from, to), glm::max(from, to)};
+    float entry = 1;
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
         if (!drawn || !drawn->IsLive() || !drawn->GetMesh() ||
@@ -174,29 +176,29 @@ bool CrossesMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
                 continue;
             }
             const Vec2 span = Crossing({start, end - start}, piece.box);
-            if (span.x <= span.y && span.x < 1 && span.y > 0) return true;
+            if (span.x <= span.y && span.x < entry && span.y > 0) entry = std::max(span.x, 0.0f);
         }
     }
-    return false;
+    return entry;
 }
 
 }  // namespace
 
-std::vector<Vec3> PlayerControl::Over(const Vec3& from, const Vec3& to, int own) const {
+std::vector<Vec3> PlayerControl::DashWay(const Vec3& from, const Vec3& to, int own) const {
     const float radius = playerCollider->WorldBounds().Size().x / 2;
     // What the dash is for, as the human whose head it stings, does not stand in its way.
     const LayerMask solid{GameManager::instance->SolidLayers().bits & ~LayerMask::Of({own}).bits};
     const auto isOpen = [&](const Vec3& start, const Vec3& end) {
         return Physics::SphereCast(start, end, radius, solid) >=
                    glm::distance(start, end) - 1e-3f &&
-               !CrossesMesh(start, end, solid);
+               IntoMesh(start, end, solid) >= 1;
     };
-    if (isOpen(from, to)) return {};
+    if (isOpen(from, to)) return {to};
     for (const float rise : kDashRises) {
         const float height = std::max(from.y, to.y) + rise;
         const Vec3 up{from.x, height, from.z};
         const Vec3 across{to.x, height, to.z};
-        if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) return {up, across};
+        if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) return {up, across, to};
     }
     // Past the side of what reaches too high to go over, as a shelf up to the ceiling.
     const Vec3 aside = glm::length(Flat(to - from)) > 1e-4f
@@ -205,10 +207,15 @@ std::vector<Vec3> PlayerControl::Over(const Vec3& from, const Vec3& to, int own)
     for (const float reach : kDashRises) {
         for (const float side : {1.0f, -1.0f}) {
             const Vec3 past = Lerp(from, to, 0.5f) + aside * (side * reach * 2);
-            if (isOpen(from, past) && isOpen(past, to)) return {past};
+            if (isOpen(from, past) && isOpen(past, to)) return {past, to};
         }
     }
-    return {};
+    // Hemmed in, as under a table beside a shelf, it lunges as far as it can: a sting through the
+    // shelf would show the camera what is inside it.
+    const float length = glm::distance(from, to);
+    const float free = std::min(Physics::SphereCast(from, to, radius, solid),
+                                IntoMesh(from, to, solid) * length - radius);
+    return {Lerp(from, to, std::max(free, 0.0f) / length)};
 }
 
 void PlayerControl::EndDash() {

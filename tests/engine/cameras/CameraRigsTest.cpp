@@ -403,6 +403,37 @@ TEST_F(CameraRigsTest, ItsNearPlaneStaysOffAStringThatTheWayPassesByAHair) {
     EXPECT_THAT(Vec2(camera.WorldToViewport({})), IsNear(Vec2(0.5f), 0.1f));
 }
 
+TEST_F(CameraRigsTest, ABlendsWayKeepsItsNearPlaneOffAFaceThatNoCastHeeds) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    brain.blendSeconds = 1;
+    const Camera& camera = brain.Object().Require<Camera>();
+    FreeLookRig& rig = AddRig({0, 2, 0});
+    auto& front = Make<VirtualCamera>();
+    front.priority = 20;
+    front.follow = front.lookAt = rig.follow;
+    front.followOffset = {0, 0, 1.5f};
+    // The blend from the front view to the rig's goes round the target by the rig's side. A post
+    // stands just outside its way, on a top under the target: the target is in the box of the
+    // piece, where a cast heeds only the faces that its ray meets.
+    const Vec3 onWay = Vec3(0, 2, 0) + Normalized(Vec3(1, 0, 1)) * 1.5f;
+    const Vec3 corner{onWay.x + 0.05f, 1.7f, onWay.z + 0.05f};
+    const Bounds post{{corner.x - 0.04f, 1.7f, corner.z - 0.04f}, {corner.x, 2.5f, corner.z}};
+    auto& posts = Make<MeshRenderer>();
+    posts.Object().layer = kFurnitureLayer;
+    posts.materials.emplace_back("Lit");
+    posts.SetMesh(Blocks({{{-0.2f, 1.66f, -0.2f}, corner}, post}));
+    front.Object().SetActive(true);
+    Run(2s);
+    front.Object().SetActive(false);
+    for (int step = 0; step < 50; ++step) {
+        Step();
+        const Vec3 at = camera.Object().Position();
+        ASSERT_GT(glm::distance(post.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
+    }
+    EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f));
+}
+
 TEST_F(CameraRigsTest, ItNeverJumpsIntoABodyAsDrawnThoughTheBoxRoundItsBoneMissesIt) {
     RigBrain& brain = AddBrain();
     brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});

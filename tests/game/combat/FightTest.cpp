@@ -347,21 +347,24 @@ TEST_F(Fight, ItsMovesStopShortOfFurnitureBehindTheMosquito) {
 
 TEST_F(Fight, AStingGoesOverOrPastFurnitureBetweenTheMosquitoAndTheHead) {
     // Between the mosquito and the head: a crate at the height of the head, as a car on its ramps;
-    // a post up to the ceiling; and one that is only drawn, as the binders on a shelf, whose
-    // colliders are its boards.
+    // a post up to the ceiling; one that is only drawn, as the binders on a shelf, whose colliders
+    // are its boards; and a wall with no way past, where the sting stops short.
     struct Case {
         std::string_view name;
         float height;
         bool hasCollider;
+        float width = 0.6f;
     };
-    for (const Case& test :
-         {Case{"a crate", 0.6f, true}, Case{"a post", 20, true}, Case{"a drawn post", 20, false}}) {
+    for (const Case& test : {Case{"a crate", 0.6f, true}, Case{"a post", 20, true},
+                             Case{"a drawn post", 20, false}, Case{"a wall", 20, true, 40}}) {
         SCOPED_TRACE(test.name);
         OpenLevel(1);
         Begin(3.6f, 3.5f);
         const Vec3 start = Player().Object().Position();
         const Vec3 head = Human().enemy->posHead->Position();
-        const Vec3 size{0.6f, test.height, 0.6f};
+        const bool alongX = std::abs(head.x - start.x) > std::abs(head.z - start.z);
+        const Vec3 size =
+            alongX ? Vec3(0.6f, test.height, test.width) : Vec3(test.width, test.height, 0.6f);
         const Bounds box{Lerp(start, head, 0.45f) - size / 2.0f,
                          Lerp(start, head, 0.45f) + size / 2.0f};
         SceneObject& obstacle = SceneObject::Create("Obstacle");
