@@ -32,8 +32,10 @@ constexpr float kTurnedAt = 0.5f;
 constexpr float kLookAtTargetWithin = 0.6f;
 /// The turns round its target that a cramped camera tries, in degrees, and how fast it makes them:
 /// the view then finds the open side of the room instead of looking down on the mosquito from over
-/// it.
-constexpr std::array kTurns{25.0f, -25.0f, 50.0f, -50.0f, 75.0f, -75.0f, 100.0f, -100.0f};
+/// it. Backed into a niche, as between a door's frame and a cabinet, only the way out in front is
+/// open.
+constexpr std::array kTurns{25.0f,   -25.0f, 50.0f,   -50.0f, 75.0f,   -75.0f, 100.0f,
+                            -100.0f, 130.0f, -130.0f, 155.0f, -155.0f, 180.0f};
 constexpr float kTurnPerSecond = 240;
 /// A camera pressed this close to its target makes the turn that frees it at once, or else looks
 /// past what presses it.

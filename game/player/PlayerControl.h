@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/ActionMap.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/timers/ManagerTimer.h"
@@ -186,10 +187,14 @@ private:
     /// With the layer of what it dashes at, as the human whose head it stings, it goes over the
     /// furniture in its way; a rescue's dash into a cage goes straight.
     void Dash(const Vec3& target, Engine::Action arrive, std::optional<int> ownLayer = {});
-    /// The places that a dash passes through to its end, over or past what stands between the two
-    /// places, other than what is on the target's layer. With no such way it ends short of what
-    /// stands in the way.
-    std::vector<Vec3> DashWay(const Vec3& from, const Vec3& to, int own) const;
+    /// The places that a tween passes through to its end, straight, over or past what stands
+    /// between the two places other than what is on the `ignored` layers; none when there is no
+    /// such way.
+    std::optional<std::vector<Vec3>> WayPast(const Vec3& from, const Vec3& to,
+                                             Engine::LayerMask ignored) const;
+    /// How far towards the place a sphere of the mosquito's goes before it meets what stands in
+    /// the way, as a collider or a piece of furniture as drawn.
+    Vec3 ShortOf(const Vec3& from, const Vec3& to, Engine::LayerMask ignored) const;
     void EndDash();
     Vec3 Behind(float distance) const;
     void Fall();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataUseInGame.h"
 #include "game/data/GameData.h"
@@ -51,7 +52,18 @@ Routine PlayerControl::SuckPosture(const char* state) {
 
 /// Gives the turn, which ends with the move.
 Tween PlayerControl::GoTo(const ItemInteract& prop, const Vec3& localEuler) {
-    Tweens::Move(Object(), prop.posAction->Position(), kApproachSeconds);
+    // A tween heeds no collider: from beside a jar, below its rim, it would pass through its side,
+    // which the camera behind shows see-through. It goes over what stands in the way, or else
+    // straight as before.
+    const Vec3 spot = prop.posAction->Position();
+    const std::vector<Vec3> way =
+        WayPast(Object().Position(), spot, {}).value_or(std::vector{spot});
+    const float leg = kApproachSeconds / static_cast<float>(way.size());
+    const Tween approach = Tweens::Sequence(*this);
+    for (size_t corner = 0; corner + 1 < way.size(); ++corner) {
+        approach.Append(Tweens::Move(Object(), way[corner], leg).SetEase(Ease::Linear));
+    }
+    approach.Append(Tweens::Move(Object(), spot, leg));
     return Tweens::RotateLocal(Object(), FromEuler(localEuler), kApproachSeconds);
 }
 

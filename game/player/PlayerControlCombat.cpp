@@ -129,8 +129,13 @@ void PlayerControl::Dash(const Vec3& target, Action arrive, std::optional<int> o
     animator->CrossFade("BurstSpeed", kDashFadeSeconds);
     // A tween heeds no collider: with furniture in the way, as a car between the mosquito and the
     // human's head, it goes up, across over it and down.
+    // Hemmed in with no such way, as under a table beside a shelf, it lunges as far as it can: a
+    // sting through the shelf would show the camera what is inside it.
+    const Vec3 from = Object().Position();
+    const LayerMask own = ownLayer ? LayerMask::Of({*ownLayer}) : LayerMask{};
     const std::vector<Vec3> way =
-        ownLayer ? DashWay(Object().Position(), target, *ownLayer) : std::vector{target};
+        ownLayer ? WayPast(from, target, own).value_or(std::vector{ShortOf(from, target, own)})
+                 : std::vector{target};
     const float leg = kDashSeconds / static_cast<float>(way.size());
     const Tween sequence = Tweens::Sequence(*this).InPhysicsStep();
     const auto go = [&](const Vec3& to, Ease ease) {
@@ -184,21 +189,23 @@ float IntoMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
 
 }  // namespace
 
-std::vector<Vec3> PlayerControl::DashWay(const Vec3& from, const Vec3& to, int own) const {
+std::optional<std::vector<Vec3>> PlayerControl::WayPast(const Vec3& from, const Vec3& to,
+                                                        LayerMask ignored) const {
     const float radius = playerCollider->WorldBounds().Size().x / 2;
-    // What the dash is for, as the human whose head it stings, does not stand in its way.
-    const LayerMask solid{GameManager::instance->SolidLayers().bits & ~LayerMask::Of({own}).bits};
+    const LayerMask solid{GameManager::instance->SolidLayers().bits & ~ignored.bits};
     const auto isOpen = [&](const Vec3& start, const Vec3& end) {
         return Physics::SphereCast(start, end, radius, solid) >=
                    glm::distance(start, end) - 1e-3f &&
                IntoMesh(start, end, solid) >= 1;
     };
-    if (isOpen(from, to)) return {to};
+    if (isOpen(from, to)) return std::vector{to};
     for (const float rise : kDashRises) {
         const float height = std::max(from.y, to.y) + rise;
         const Vec3 up{from.x, height, from.z};
         const Vec3 across{to.x, height, to.z};
-        if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) return {up, across, to};
+        if (isOpen(from, up) && isOpen(up, across) && isOpen(across, to)) {
+            return std::vector{up, across, to};
+        }
     }
     // Past the side of what reaches too high to go over, as a shelf up to the ceiling.
     const Vec3 aside = glm::length(Flat(to - from)) > 1e-4f
@@ -207,15 +214,20 @@ std::vector<Vec3> PlayerControl::DashWay(const Vec3& from, const Vec3& to, int o
     for (const float reach : kDashRises) {
         for (const float side : {1.0f, -1.0f}) {
             const Vec3 past = Lerp(from, to, 0.5f) + aside * (side * reach * 2);
-            if (isOpen(from, past) && isOpen(past, to)) return {past, to};
+            if (isOpen(from, past) && isOpen(past, to)) return std::vector{past, to};
         }
     }
-    // Hemmed in, as under a table beside a shelf, it lunges as far as it can: a sting through the
-    // shelf would show the camera what is inside it.
+    return {};
+}
+
+Vec3 PlayerControl::ShortOf(const Vec3& from, const Vec3& to, LayerMask ignored) const {
+    const float radius = playerCollider->WorldBounds().Size().x / 2;
+    const LayerMask solid{GameManager::instance->SolidLayers().bits & ~ignored.bits};
     const float length = glm::distance(from, to);
+    if (!(length > 0)) return to;
     const float free = std::min(Physics::SphereCast(from, to, radius, solid),
                                 IntoMesh(from, to, solid) * length - radius);
-    return {Lerp(from, to, std::max(free, 0.0f) / length)};
+    return Lerp(from, to, std::max(free, 0.0f) / length);
 }
 
 void PlayerControl::EndDash() {

@@ -115,16 +115,26 @@ TEST_F(CameraRigsTest, BackedAgainstAWallItSwingsBesideItsTargetAndNeverLooksStr
     const Camera& camera = AddBrain().Object().Require<Camera>();
     FreeLookRig& rig = AddRig({});
     SceneObject& target = *rig.follow;
+    const auto expectClearOfIt = [&](const std::string& where) {
+        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.9f) << where;
+        EXPECT_LT(std::abs(camera.Object().Forward().y), std::sin(glm::radians(65.0f))) << where;
+        EXPECT_THAT(Vec2(camera.WorldToViewport(target.Position())), IsNear(Vec2(0.5f), 0.3f))
+            << where;
+        EXPECT_EQ(rig.xAxis, 0) << "the heading is the player's";
+    };
     // On the floor, as on a pad, in the middle of the wall, and under the ceiling.
     for (const float height : {kFlyerRadius, 3.0f, 7 - kFlyerRadius}) {
         target.SetPosition({0, height, kFlyerRadius - 10});
         Run(0.5s);
-        EXPECT_GT(glm::distance(camera.Object().Position(), target.Position()), 0.9f) << height;
-        EXPECT_LT(std::abs(camera.Object().Forward().y), std::sin(glm::radians(65.0f))) << height;
-        EXPECT_THAT(Vec2(camera.WorldToViewport(target.Position())), IsNear(Vec2(0.5f), 0.3f))
-            << height;
-        EXPECT_EQ(rig.xAxis, 0) << "the heading is the player's";
+        expectClearOfIt(std::to_string(height));
     }
+    // In a niche between a door's frame and a cabinet, where it comes round in front.
+    for (const float side : {-1.0f, 1.0f}) {
+        AddBox({0.55f * side, 3.5f, -9.7f}, {0.2f, 7, 0.6f}, kShellLayer);
+    }
+    target.SetPosition({0, 3, kFlyerRadius - 10});
+    Run(1.5s);
+    expectClearOfIt("in a niche");
 }
 
 TEST_F(CameraRigsTest, SteeringInThePhysicsStepIsSmoothAndTheSameAtAnyFrameRate) {

@@ -586,6 +586,23 @@ TEST_F(Flight, TheJarTakesAFullLoadWhichIsSavedAtOnceAndReportedAtTheEnd) {
     EXPECT_NEAR(Find<MeshRenderer>("Jar/Blood").GetMaterial().GetFloat("_Fill"), 1, 0.02f);
 }
 
+TEST_F(Flight, FromBesideTheJarBelowItsRimItGoesOverTheRimNotThroughTheSide) {
+    const SceneObject& jar = Find("Jar");
+    const Bounds solid = Find("Jar/Solid").Require<BoxCollider>().WorldBounds();
+    // Close beside it and low, as the camera's way from below brings it.
+    PlaceMosquito(jar.Position() + Normalized(Flat(-jar.Position())) * 0.5f + kUp * 0.3f,
+                  jar.Position());
+    Player().currentBlood = 100;
+    Step(3);
+    ASSERT_TRUE(Shown(Hud().btnAction));
+    Tap(*Hud().btnAction);
+    for (int step = 0; step < 70; ++step) {
+        Step();
+        ASSERT_NE(solid.ClosestPoint(Position()), Position()) << step;
+    }
+    EXPECT_THAT(Position(), IsNear(Find<BloodContain>("Jar").posAction->Position(), 0.01f));
+}
+
 TEST_F(Flight, WithNoBloodToSuckTheJarMeasuresAgainstTheBloodToFill) {
     WriteAsset("tables/DataLevel.json",
                R"([{"ID": 1, "ListMission": [4, 2], "ListValue": [1, 3], "BloodNPC": 20}])");
