@@ -457,11 +457,16 @@ float RigBrain::FreeOfMeshes(const Vec3& from, const Vec3& to, float radius,
 }
 
 Vec3 RigBrain::OffTheShell(const Vec3& target, float clearance, const SceneObject* own) const {
+    // A wall and the skirting on it push the same way: each only as far as the others have not,
+    // or the target would be taken twice as far, as into the tyres stacked in front of the wall.
     Vec3 moved{0};
+    const auto push = [&](const Vec3& away, float by) {
+        moved += away * std::max(by - glm::dot(moved, away), 0.0f);
+    };
     for (const Vec3& way : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
         if (const std::optional<RayHit> hit =
                 Physics::FirstHit({target, way}, clearance, shellLayers)) {
-            moved += hit->normal * (clearance - hit->distance);
+            push(hit->normal, clearance - hit->distance);
         }
     }
     for (const Renderer* renderer : Service<Graphics>().renderers) {
@@ -479,9 +484,7 @@ Vec3 RigBrain::OffTheShell(const Vec3& target, float clearance, const SceneObjec
             const Vec3 nearest = Vec3(toWorld * Vec4(piece.box.ClosestPoint(local), 1));
             const float gap = glm::distance(nearest, target);
             // From inside a piece no side is the way out.
-            if (gap > 1e-4f && gap < clearance) {
-                moved += (target - nearest) / gap * (clearance - gap);
-            }
+            if (gap > 1e-4f && gap < clearance) push((target - nearest) / gap, clearance - gap);
         }
     }
     // Never into the furniture beside it, as a drum that stands at the wall.

@@ -11,7 +11,7 @@ from furniture.outdoors import SUNSET
 from kit.palette import (CREAM, GOLD, LEAF, NAVY, ORANGE, SKY, SLATE, STEEL, SUN, TEAL, TOMATO,
                          WHITE, WOOD)
 from kit.shapes import torus, tube
-from piece import group, slat, solid
+from piece import collider, group, slat, solid
 from room import Room
 
 PETROL = "#2E9AA8"
@@ -83,9 +83,11 @@ def shell():
                   ), "west", -7.2, 4.6,
     )
     room.hang(art.picture(art.mountains, 1.6, 1.2, SUN), "east", -0.6, 4.4)
-    room.hang(tube([(-8.9, 0, 0.2), (8.4, 0, 0.2), (8.6, -0.2, 0.2), (8.6, -6.4, 0.2)], 0.1, GOLD),
-              "east", 0, 6.4,
-              )
+    # The pipe stands out of the wall by more than the mosquito is wide: without colliders the
+    # mosquito, and the camera behind it, would fly into it in the corner where it comes down.
+    pipe = tube([(-8.9, 0, 0.2), (8.4, 0, 0.2), (8.6, -0.2, 0.2), (8.6, -6.4, 0.2)], 0.1, GOLD)
+    room.hang(group(pipe, collider(17.5, 0.2, 0.2).at(-0.25, -0.1, 0.2),
+                    collider(0.2, 6.5, 0.2).at(8.6, -6.4, 0.2)), "east", 0, 6.4)
     for number, (x, z) in enumerate([(-5, 4.4), (4.6, 0), (-4.4, -4.4)], 1):
         room.pendant(f"StripLight_{number}", g.strip_light(), x, z)
     return room

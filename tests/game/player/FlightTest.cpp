@@ -308,34 +308,45 @@ TEST_F(Flight, BackedAgainstAWallTheViewSwingsToTheOpenSideAndTheHeadingFollowsW
     expectASaneView("followed");
 }
 
-TEST_F(Flight, AlongTheSkirtingTheViewKeepsItsNearPlaneOffIt) {
+TEST_F(Flight, OnTheFloorByTheWallTheViewKeepsItsNearPlaneOffWhatIsDrawnThere) {
     // The workshop's skirting is drawn on the wall deeper than the gap that the mosquito's
     // collider keeps, and has no collider of its own: on the floor by the wall it flies half in it.
+    // The view's start, taken off the wall and the skirting, is not taken twice as far, into the
+    // tyres stacked in front of the wall.
     OpenLevel(7);
-    const Vec3 inRoom{0, 0.3f, -6.9f};
     const LayerMask shell = GameManager::instance->rigBrain->shellLayers;
-    const std::optional<RayHit> wall = Physics::FirstHit({inRoom, kRight}, 30, shell);
-    const std::optional<RayHit> floor = Physics::FirstHit({inRoom, -kUp}, 30, shell);
-    ASSERT_TRUE(wall && floor);
     const float radius = Player().playerCollider->WorldBounds().Size().x / 2;
-    const Vec3 corner{wall->point.x - radius, floor->point.y + radius, inRoom.z};
-    const auto& skirting = Find<MeshRenderer>("Room/Decor_east");
     const Camera& camera = Hud().GetMainCamera();
     const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
     const float nearPlane =
         glm::length(Vec3(halfHeight * camera.Aspect(), halfHeight, 1)) * camera.nearClip;
-    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        PlaceMosquito(corner, corner + FromEuler({0, heading, 0}) * kForward);
-        Run(1s);
-        const Vec3 eye = camera.Object().Position();
-        const Vec3 local = glm::inverse(skirting.Object().WorldMatrix()) * Vec4(eye, 1);
-        for (const Mesh::Piece& piece : skirting.GetMesh()->Pieces()) {
-            const Vec3 nearest =
-                skirting.Object().WorldMatrix() * Vec4(piece.box.ClosestPoint(local), 1);
-            ASSERT_GT(glm::distance(nearest, eye), nearPlane)
-                << heading << " " << eye.x << " " << eye.y;
+    struct Case {
+        std::string_view mesh;
+        Vec3 inRoom;
+        Vec3 toWall;
+    };
+    for (const Case& test : {Case{"Room/Decor_east", {0, 0.3f, -6.9f}, kRight},
+                             Case{"Room/Tyres", {9.6f, 0.3f, 6}, kForward}}) {
+        SCOPED_TRACE(test.mesh);
+        const std::optional<RayHit> wall = Physics::FirstHit({test.inRoom, test.toWall}, 30, shell);
+        const std::optional<RayHit> floor = Physics::FirstHit({test.inRoom, -kUp}, 30, shell);
+        ASSERT_TRUE(wall && floor);
+        Vec3 corner = wall->point - test.toWall * radius;
+        corner.y = floor->point.y + radius;
+        const auto& drawn = Find<MeshRenderer>(test.mesh);
+        for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            PlaceMosquito(corner, corner + FromEuler({0, heading, 0}) * kForward);
+            Run(1s);
+            const Vec3 eye = camera.Object().Position();
+            const Vec3 local = glm::inverse(drawn.Object().WorldMatrix()) * Vec4(eye, 1);
+            for (const Mesh::Piece& piece : drawn.GetMesh()->Pieces()) {
+                const Vec3 nearest =
+                    drawn.Object().WorldMatrix() * Vec4(piece.box.ClosestPoint(local), 1);
+                ASSERT_GT(glm::distance(nearest, eye), nearPlane)
+                    << heading << " " << eye.x << " " << eye.y << " " << eye.z;
+            }
+            EXPECT_GT(camera.WorldToViewport(Position()).z, 0) << heading;
         }
-        EXPECT_GT(camera.WorldToViewport(Position()).z, 0) << heading;
     }
 }
 
