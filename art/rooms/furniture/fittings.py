@@ -71,9 +71,11 @@ def door(colour, casing=WHITE):
         panel(0.75, height, 0.06, shade(colour, 0.85), 0.05).at(x, y, 0.13) for x in (-0.5, 0.5)
         for y, height in ((1.25, 1.5), (3.65, 2.3))
     ]
+    # The casing stands out of the wall farther than the door: solid, or the mosquito and the
+    # camera behind it would fly into it in the corner beside the door.
     return group(solid(slat(2.4, 5.2, 0.15, colour).at(z=0.075), insets),
-                 block(0.28, 5.3, 0.24, casing).at(1.33, 0, 0.12).mirrored(),
-                 block(3.1, 0.34, 0.28, casing).at(0, 5.2, 0.14),
+                 solid(block(0.28, 5.3, 0.24, casing).at(1.33, 0, 0.12)).mirrored(),
+                 solid(block(3.1, 0.34, 0.28, casing).at(0, 5.2, 0.14)),
                  ball(0.13, GOLD).at(0.98, 2.25, 0.28),
                  panel(0.3, 0.44, 0.05, casing, 0.02).at(1.85, 2.9),
                  panel(0.1, 0.18, 0.09, CREAM, 0).at(1.85, 2.9),

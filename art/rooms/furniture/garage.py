@@ -210,7 +210,7 @@ def roller_door(width, colour):
         for x in spread(4, width - 0.6))
     return group(
         solid(slats), panes,
-        block(0.3, 5.3, 0.3, SLATE).at(width / 2 + 0.15, 0, 0.15).mirrored(),
+        solid(block(0.3, 5.3, 0.3, SLATE).at(width / 2 + 0.15, 0, 0.15)).mirrored(),
         box((0.9, 0.12, 0.14), STEEL).at(0, 1.3, 0.24),
         solid(
             rod((-width / 2 - 0.3, 5.55, 0.42), (width / 2 + 0.3, 5.55, 0.42), 0.42,
