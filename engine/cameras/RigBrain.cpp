@@ -101,7 +101,10 @@ std::optional<Meeting> Meet(const Vec3& start, const Vec3& way, std::span<const 
     const float v = glm::dot(way, q) / determinant;
     const float t = glm::dot(ac, q) / determinant;
     if (u < 0 || v < 0 || u + v > 1 || t < 0) return {};
-    return Meeting{t, glm::dot(points[indices[first]].normal, way) < 0};
+    // By the normals of all three corners: on a smooth body one corner's may lean the other way.
+    const Vec3 normal = points[indices[first]].normal + points[indices[first + 1]].normal +
+                        points[indices[first + 2]].normal;
+    return Meeting{t, glm::dot(normal, way) < 0};
 }
 
 /// For a way that starts inside the box round a piece, or beside it, as on a human in a beanbag:
@@ -670,6 +673,24 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
     const LayerMask solid{shellLayers.bits | obstacles.bits};
     const float dodge = Physics::FirstHit({anchor, kUp}, kHeadroom, solid) ? -1 : 1;
     dodge_ = std::clamp(dodge_ + dodge * kDodgePerSecond * seconds, -1.0f, 1.0f);
+    // Under furniture, as beneath the bottom shelf of a rack or a kitchen island's top, a view from
+    // above would look through it, and one from below is pressed onto the floor: it comes to its
+    // target's height, at its distance, from where the way out at the side is open.
+    const bool covered = target && Physics::FirstHit({anchor, kUp}, kHeadroom, obstacles);
+    under_ = std::clamp(under_ + (covered ? 1.0f : -1.0f) * kDodgePerSecond * seconds, 0.0f, 1.0f);
+    if (target && under_ > 0) {
+        const Vec3 flat = Flat(view.position - anchor);
+        const Vec3 facing = Flat(view.rotation * kForward);
+        const Vec3 back = glm::length(flat) > 1e-3f     ? Normalized(flat)
+                          : glm::length(facing) > 1e-3f ? -Normalized(facing)
+                                                        : -kForward;
+        const Vec3 level = anchor + back * glm::distance(anchor, view.position);
+        view.position = Lerp(view.position, level, under_);
+        const Vec3 look = target->Position() - view.position;
+        if (glm::length(look) > 1e-3f) {
+            view.rotation = glm::slerp(view.rotation, LookRotation(look, kUp), under_);
+        }
+    }
 
     Vec3 position = Clear(anchor, view.position, clearance, target.Get(), obstacles);
     const float distance = glm::distance(anchor, view.position);

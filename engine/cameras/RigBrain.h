@@ -122,6 +122,9 @@ private:
     float blend_ = 1;
     /// Which way a cramped camera gives way, from 1 for up to -1 for down.
     float dodge_ = 1;
+    /// How far a view from above has come down to its target's height, from 0 to 1, as furniture
+    /// stands over the target.
+    float under_ = 0;
     /// How far a cramped camera has turned round its target, in degrees.
     float turn_ = 0;
     bool hasShown_ = false;

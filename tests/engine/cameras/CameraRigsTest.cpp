@@ -394,6 +394,27 @@ TEST_F(CameraRigsTest, PressedOntoItsTargetByWhatIsPutDownThereItNeverShowsItsIn
     }
 }
 
+TEST_F(CameraRigsTest, UnderAShelfItComesDownToItsTargetsHeightAndLooksInFromTheOpenSide) {
+    AddRoom();
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    // On the floor under the bottom shelf of a rack, the rig looking down on it from above.
+    FreeLookRig& rig = AddRig({0, kFlyerRadius + 0.02f, 0});
+    rig.yAxis = 0.9f;
+    const Bounds shelf{{-2.5f, 0.3f, -0.8f}, {2.5f, 0.4f, 0.8f}};
+    AddBox(shelf.Center(), shelf.Size());
+    Run(1s);
+    const Vec3 eye = camera.Object().Position();
+    EXPECT_LT(eye.y + NearPlaneReach(camera), shelf.min.y);
+    EXPECT_GT(glm::distance(eye, rig.follow->Position()), 0.9f);
+    EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.2f));
+    // Out from under it, the view is the player's again.
+    rig.follow->SetPosition({0, 1, 3});
+    Run(1s);
+    EXPECT_GT(camera.Object().Position().y, 1.5f);
+}
+
 TEST_F(CameraRigsTest, ItsNearPlaneStaysOffAStringThatTheWayPassesByAHair) {
     RigBrain& brain = AddBrain();
     brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
@@ -451,20 +472,30 @@ TEST_F(CameraRigsTest, ItNeverJumpsIntoABodyAsDrawnThoughTheBoxRoundItsBoneMisse
     FreeLookRig& rig = AddRig({});
     // A body beside the rig's spot whose bone's box is smaller than it is drawn, as a limb bent out
     // of the box that its bind pose gives it. The target is moved at once, so that the spot is in
-    // the body: the cast stops short of the box, in the body as drawn.
-    const Bounds drawn{{0.6f, -0.5f, -2}, {1.6f, 0.5f, -1}};
+    // the body: the cast stops short of the box, in the body as drawn. Smooth, the normal at one
+    // corner of a face may lean in, though the face is lit from outside.
+    const Bounds drawn{{0.3f, -1, -3}, {2, 1, -0.7f}};
     auto& body = Make<SkinnedMeshRenderer>();
     body.Object().layer = kFurnitureLayer;
     body.materials.emplace_back("Lit");
-    auto mesh = std::make_shared<Mesh>(*Body({drawn}));
-    mesh->bones.front().bounds = {{0.9f, -0.2f, -1.7f}, {1.3f, 0.2f, -1.3f}};
-    body.SetMesh(mesh);
-    Run(1s);
-    rig.follow->SetPosition({0.75f, 0, 0});
-    for (int step = 0; step < 10; ++step) {
-        Step();
-        const Vec3 at = camera.Object().Position();
-        ASSERT_GT(glm::distance(drawn.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
+    for (const bool smooth : {false, true}) {
+        auto mesh = std::make_shared<Mesh>(*Body({drawn}));
+        mesh->bones.front().bounds = {{0.9f, -0.2f, -1.7f}, {1.3f, 0.2f, -1.3f}};
+        if (smooth) {
+            for (size_t first = 0; first < mesh->points.size(); first += 4) {
+                mesh->points[first].normal *= -0.3f;
+            }
+        }
+        body.SetMesh(mesh);
+        rig.follow->SetPosition({});
+        Run(1s);
+        rig.follow->SetPosition({0.75f, 0, 0});
+        for (int step = 0; step < 10; ++step) {
+            Step();
+            const Vec3 at = camera.Object().Position();
+            ASSERT_GT(glm::distance(drawn.ClosestPoint(at), at), NearPlaneReach(camera))
+                << smooth << " " << step;
+        }
+        EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f));
     }
-    EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f));
 }
