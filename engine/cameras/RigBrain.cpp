@@ -175,6 +175,31 @@ Vec3 ScaleOf(const Mat4& matrix) {
             glm::length(Vec3(matrix[2]))};
 }
 
+/// Whether a point, or a sphere round it, is in a body as drawn: when the nearest face along
+/// nearly every axis is left by its back, as one ray may slip out through a seam.
+bool Encloses(std::span<const Mesh::Point> points, std::span<const std::uint32_t> indices,
+              const Vec3& point, float radius) {
+    constexpr std::array<Vec3, 6> kRays{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                        Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
+    std::array<float, kRays.size()> nearest{};
+    nearest.fill(INFINITY);
+    std::array<bool, kRays.size()> leaves{};
+    for (std::uint32_t first = 0; first + 2 < indices.size(); first += 3) {
+        const Vec3& a = points[indices[first]].position;
+        const Vec3& b = points[indices[first + 1]].position;
+        const Vec3& c = points[indices[first + 2]].position;
+        if (glm::distance(ClosestOnTriangle(point, a, b, c), point) < radius) return true;
+        for (size_t ray = 0; ray < kRays.size(); ++ray) {
+            const std::optional<Meeting> meeting = Meet(point, kRays[ray], points, indices, first);
+            if (meeting && meeting->t < nearest[ray]) {
+                nearest[ray] = meeting->t;
+                leaves[ray] = !meeting->enters;
+            }
+        }
+    }
+    return std::ranges::count(leaves, true) >= static_cast<long>(kRays.size()) - 1;
+}
+
 bool IsWithin(const SceneObject& object, const SceneObject* root) {
     for (const SceneObject* up = &object; up; up = up->Parent()) {
         if (up == root) return true;
@@ -316,18 +341,38 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
             if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
         }
     }
+    // A body may also come to a view that moves on steadily, as a beaten human lying beside it,
+    // drawn beyond the boxes round his bones: the view comes nearer its target until it is out of
+    // him. Not out of the body that its target is on, as the human being bitten, which it would
+    // deform in every frame.
+    const float reach = NearPlaneReach(*camera_, view.fieldOfView);
+    if (const SkinnedMeshRenderer* body =
+            target && ObstaclesFor(winner).bits != 0 && !cuts
+                ? BodyAround(view.position, reach, ObstaclesFor(winner), target.Get())
+                : nullptr) {
+        const Vec3 at = target->Position();
+        const Vec3 in = view.position;
+        for (int step = kBodySteps - 1; step > 0; --step) {
+            view.position = Lerp(at, in, static_cast<float>(step) / kBodySteps);
+            if (!Encloses(deformed_, body->GetMesh()->indices, view.position, reach)) break;
+        }
+        if (glm::length(at - view.position) > 1e-3f) {
+            view.rotation = LookRotation(at - view.position, kUp);
+        }
+    }
     Object().SetPosition(view.position);
     Object().SetRotation(view.rotation);
     camera_->fieldOfView = view.fieldOfView;
 }
 
-bool RigBrain::InBody(const Vec3& point, float radius, LayerMask obstacles) const {
-    constexpr std::array<Vec3, 6> kRays{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
-                                        Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
+const SkinnedMeshRenderer* RigBrain::BodyAround(const Vec3& point, float radius,
+                                                LayerMask obstacles,
+                                                const SceneObject* carries) const {
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* body = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         if (!body || !body->IsLive() || !body->GetMesh() || body->GetMesh()->bones.empty() ||
-            !obstacles.Has(body->Object().layer)) {
+            !obstacles.Has(body->Object().layer) || IsWithin(body->Object(), carries) ||
+            (carries && body->Object().Parent() && IsWithin(*carries, body->Object().Parent()))) {
             continue;
         }
         const Bounds bounds = body->WorldBounds();
@@ -345,29 +390,9 @@ bool RigBrain::InBody(const Vec3& point, float radius, LayerMask obstacles) cons
         }
         if (!nearBone) continue;
         body->Deform(deformed_);
-        const std::vector<std::uint32_t>& indices = body->GetMesh()->indices;
-        // Enclosed when the nearest face along nearly every axis is left by its back; one ray may
-        // slip out through a seam.
-        std::array<float, kRays.size()> nearest{};
-        nearest.fill(INFINITY);
-        std::array<bool, kRays.size()> leaves{};
-        for (std::uint32_t first = 0; first + 2 < indices.size(); first += 3) {
-            const Vec3& a = deformed_[indices[first]].position;
-            const Vec3& b = deformed_[indices[first + 1]].position;
-            const Vec3& c = deformed_[indices[first + 2]].position;
-            if (glm::distance(ClosestOnTriangle(point, a, b, c), point) < radius) return true;
-            for (size_t ray = 0; ray < kRays.size(); ++ray) {
-                const std::optional<Meeting> meeting =
-                    Meet(point, kRays[ray], deformed_, indices, first);
-                if (meeting && meeting->t < nearest[ray]) {
-                    nearest[ray] = meeting->t;
-                    leaves[ray] = !meeting->enters;
-                }
-            }
-        }
-        if (std::ranges::count(leaves, true) >= static_cast<long>(kRays.size()) - 1) return true;
+        if (Encloses(deformed_, mesh.indices, point, radius)) return body;
     }
-    return false;
+    return nullptr;
 }
 
 LayerMask RigBrain::ObstaclesFor(const VirtualCamera& source) const {

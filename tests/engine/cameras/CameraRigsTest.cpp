@@ -465,6 +465,44 @@ TEST_F(CameraRigsTest, ABlendsWayKeepsItsNearPlaneOffAFaceThatNoCastHeeds) {
     EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.3f));
 }
 
+TEST_F(CameraRigsTest, ABodyThatComesToAViewStandingStillPutsItNearerItsTarget) {
+    RigBrain& brain = AddBrain();
+    brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
+    const Camera& camera = brain.Object().Require<Camera>();
+    FreeLookRig& rig = AddRig({});
+    Run(1s);
+    const Vec3 stood = camera.Object().Position();
+    // A body drawn round the view's place, beyond the box round its bone, as a beaten human lying
+    // beside the view: the casts meet no box, and the view does not jump.
+    const Bounds drawn{stood - Vec3(0.5f, 0.5f, 0.5f), stood + Vec3(0.5f, 0.5f, 0.3f)};
+    auto& body = Make<SkinnedMeshRenderer>();
+    body.Object().layer = kFurnitureLayer;
+    body.materials.emplace_back("Lit");
+    auto mesh = std::make_shared<Mesh>(*Body({drawn}));
+    const Vec3 bone = stood - Vec3(0, 0, 0.35f);
+    mesh->bones.front().bounds = {bone - Vec3(0.1f, 0.1f, 0.05f), bone + Vec3(0.1f, 0.1f, 0)};
+    body.SetMesh(mesh);
+    for (int step = 0; step < 10; ++step) {
+        Step();
+        const Vec3 at = camera.Object().Position();
+        ASSERT_GT(glm::distance(drawn.ClosestPoint(at), at), NearPlaneReach(camera)) << step;
+    }
+    EXPECT_THAT(Vec2(camera.WorldToViewport(rig.follow->Position())), IsNear(Vec2(0.5f), 0.1f));
+
+    // The target's own body, as the mosquito's, never pulls the view onto it.
+    body.Object().Destroy();
+    Run(1s);
+    SceneObject& skin = SceneObject::Create("Skin");
+    skin.SetParent(rig.follow.Get(), false);
+    auto& own = Make<SkinnedMeshRenderer>();
+    own.Object().SetParent(&skin, false);
+    own.Object().layer = kFurnitureLayer;
+    own.materials.emplace_back("Lit");
+    own.SetMesh(mesh);
+    Run(0.5s);
+    EXPECT_GT(glm::distance(camera.Object().Position(), rig.follow->Position()), 1);
+}
+
 TEST_F(CameraRigsTest, ItNeverJumpsIntoABodyAsDrawnThoughTheBoxRoundItsBoneMissesIt) {
     RigBrain& brain = AddBrain();
     brain.obstacleLayers = LayerMask::Of({kFurnitureLayer});
