@@ -334,8 +334,8 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     if (target && ObstaclesFor(winner).bits != 0 && hasShown_ && !cuts &&
         glm::distance(stood, view.position) > kJump) {
         const float near = NearPlaneReach(*camera_, view.fieldOfView);
-        if (InBody(view.position, near * kNearPlaneMargin, ObstaclesFor(winner)) &&
-            !InBody(stood, near, ObstaclesFor(winner))) {
+        if (InBody(view.position, near * kNearPlaneMargin, ObstaclesFor(winner), target.Get()) &&
+            !InBody(stood, near, ObstaclesFor(winner), target.Get())) {
             const Vec3 look = view.position + view.rotation * kForward - stood;
             view.position = stood;
             if (glm::length(look) > 1e-3f) view.rotation = LookRotation(look, kUp);
@@ -348,7 +348,7 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
     const float reach = NearPlaneReach(*camera_, view.fieldOfView);
     if (const SkinnedMeshRenderer* body =
             target && ObstaclesFor(winner).bits != 0 && !cuts
-                ? BodyAround(view.position, reach, ObstaclesFor(winner), target.Get())
+                ? BodyAround(view.position, reach, ObstaclesFor(winner), target.Get(), target.Get())
                 : nullptr) {
         const Vec3 at = target->Position();
         const Vec3 in = view.position;
@@ -366,13 +366,13 @@ void RigBrain::Show(VirtualCamera& winner, float seconds, float lag) {
 }
 
 const SkinnedMeshRenderer* RigBrain::BodyAround(const Vec3& point, float radius,
-                                                LayerMask obstacles,
-                                                const SceneObject* carries) const {
+                                                LayerMask obstacles, const SceneObject* own,
+                                                const SceneObject* carried) const {
     for (const Renderer* renderer : Service<Graphics>().renderers) {
         const auto* body = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         if (!body || !body->IsLive() || !body->GetMesh() || body->GetMesh()->bones.empty() ||
-            !obstacles.Has(body->Object().layer) || IsWithin(body->Object(), carries) ||
-            (carries && body->Object().Parent() && IsWithin(*carries, body->Object().Parent()))) {
+            !obstacles.Has(body->Object().layer) || IsWithin(body->Object(), own) ||
+            (carried && body->Object().Parent() && IsWithin(*carried, body->Object().Parent()))) {
             continue;
         }
         const Bounds bounds = body->WorldBounds();
@@ -696,12 +696,13 @@ RigBrain::View RigBrain::ViewInsideShell(const VirtualCamera& source, float seco
 
     const LayerMask obstacles = ObstaclesFor(source);
     const LayerMask solid{shellLayers.bits | obstacles.bits};
-    const float dodge = Physics::FirstHit({anchor, kUp}, kHeadroom, solid) ? -1 : 1;
+    const std::optional<RayHit> overhead = Physics::FirstHit({anchor, kUp}, kHeadroom, solid);
+    const float dodge = overhead ? -1 : 1;
     dodge_ = std::clamp(dodge_ + dodge * kDodgePerSecond * seconds, -1.0f, 1.0f);
     // Under furniture, as beneath the bottom shelf of a rack or a kitchen island's top, a view from
     // above would look through it, and one from below is pressed onto the floor: it comes to its
     // target's height, at its distance, from where the way out at the side is open.
-    const bool covered = target && Physics::FirstHit({anchor, kUp}, kHeadroom, obstacles);
+    const bool covered = target && overhead && obstacles.Has(overhead->collider->Object().layer);
     under_ = std::clamp(under_ + (covered ? 1.0f : -1.0f) * kDodgePerSecond * seconds, 0.0f, 1.0f);
     if (target && under_ > 0) {
         const Vec3 flat = Flat(view.position - anchor);

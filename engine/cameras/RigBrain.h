@@ -75,15 +75,17 @@ private:
     std::optional<float> FreeTurn(const Vec3& anchor, const Vec3& wanted, float clearance,
                                   const SceneObject* target, LayerMask obstacles, float needed,
                                   float seconds) const;
-    /// Whether a sphere there is in a body on those layers, or on its skin, as drawn.
-    bool InBody(const Vec3& point, float radius, LayerMask obstacles) const {
-        return BodyAround(point, radius, obstacles) != nullptr;
+    /// Whether a sphere there is in a body on those layers, or on its skin, as drawn, other than
+    /// `own`'s, as the mosquito's.
+    bool InBody(const Vec3& point, float radius, LayerMask obstacles,
+                const SceneObject* own) const {
+        return BodyAround(point, radius, obstacles, own) != nullptr;
     }
     /// The body as drawn that the point, or a sphere round it, is in, deformed into `deformed_`;
-    /// not `carries` itself, as the mosquito, nor one that it hangs from, as the human whom the
-    /// mosquito bites.
+    /// not `own`'s, nor one that `carried` hangs from, as the human whom the mosquito bites.
     const SkinnedMeshRenderer* BodyAround(const Vec3& point, float radius, LayerMask obstacles,
-                                          const SceneObject* carries = nullptr) const;
+                                          const SceneObject* own,
+                                          const SceneObject* carried = nullptr) const;
     /// Whether the shell itself stands that close to the target on the way.
     bool IsWallPressed(const Vec3& anchor, const Vec3& wanted, float clearance) const;
     /// For a view pressed onto its target by something at the target, as a prop that it has just

@@ -191,12 +191,8 @@ float IntoMesh(const Vec3& from, const Vec3& to, LayerMask layers) {
 
 std::optional<std::vector<Vec3>> PlayerControl::WayPast(const Vec3& from, const Vec3& to,
                                                         LayerMask ignored) const {
-    const float radius = playerCollider->WorldBounds().Size().x / 2;
-    const LayerMask solid{GameManager::instance->SolidLayers().bits & ~ignored.bits};
     const auto isOpen = [&](const Vec3& start, const Vec3& end) {
-        return Physics::SphereCast(start, end, radius, solid) >=
-                   glm::distance(start, end) - 1e-3f &&
-               IntoMesh(start, end, solid) >= 1;
+        return glm::distance(ShortOf(start, end, ignored), end) < 1e-3f;
     };
     if (isOpen(from, to)) return std::vector{to};
     for (const float rise : kDashRises) {
@@ -225,9 +221,10 @@ Vec3 PlayerControl::ShortOf(const Vec3& from, const Vec3& to, LayerMask ignored)
     const LayerMask solid{GameManager::instance->SolidLayers().bits & ~ignored.bits};
     const float length = glm::distance(from, to);
     if (!(length > 0)) return to;
+    const float entry = IntoMesh(from, to, solid);
     const float free = std::min(Physics::SphereCast(from, to, radius, solid),
-                                IntoMesh(from, to, solid) * length - radius);
-    return Lerp(from, to, std::max(free, 0.0f) / length);
+                                entry < 1 ? entry * length - radius : length);
+    return Lerp(from, to, std::clamp(free / length, 0.0f, 1.0f));
 }
 
 void PlayerControl::EndDash() {
